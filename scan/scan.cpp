@@ -1,0 +1,21 @@
+#include "scan.h"
+
+int32_t
+scan(istream &in)
+{
+    int16_t g, b, a;
+    int32_t max = 0; // wide enough for 32767 - -32768
+    if (!(in >> g))
+        return -1;
+    for (;;) {
+        if (!(in >> b >> a))
+            return -1;
+        if (a == 0)
+            return max;
+        if (b != 0) {
+            int32_t d = a > b ? a - b : b - a;
+            if (max < d)
+                max = d;
+        }
+    }
+}
