@@ -9,26 +9,22 @@ isspace(int c)
     return c == ' ' || unsigned(c - '\t') <= '\r' - '\t';
 }
 
-inline bool
-isdigit(int c)
+// digit is the worth of c as a digit of base (8, 10 or 16), or -1.
+inline int
+digit(int c, unsigned base)
 {
-    return unsigned(c - '0') < 10;
+    unsigned d = unsigned(c - '0');
+    if (d >= 10) {
+        unsigned l = unsigned(c | 0x20) - 'a';
+        d = l < 6 ? l + 10 : 16;
+    }
+    return d < base ? int(d) : -1;
 }
 
 inline bool
 isoctal(int c)
 {
-    return unsigned(c - '0') < 8;
-}
-
-// hexdigit is the worth of c as a hexadecimal digit, or -1.
-inline int
-hexdigit(int c)
-{
-    if (isdigit(c))
-        return c - '0';
-    unsigned l = unsigned(c | 0x20) - 'a';
-    return l < 6 ? int(l) + 10 : -1;
+    return digit(c, 8) >= 0;
 }
 
 } // namespace
@@ -57,60 +53,29 @@ istream::eatwhite()
         state |= eofbit | failbit;
 }
 
-// nodigit records a converter that found no digit at c. End of input is
-// worth ateof alongside eofbit; anything else is a plain failbit.
+// convert is the converter of each base: it takes the digits of base from c,
+// the current character, on, and leaves the first character that is no digit
+// in place; each step wraps modulo 2^32. With no digit at all it takes
+// nothing and adds failbit, or eofbit and ateof at the end of the input.
 uint32_t
-istream::nodigit(int c, uint8_t ateof)
+istream::convert(int c, unsigned base, uint8_t ateof)
 {
-    state |= c == source::eof ? eofbit | ateof : failbit;
-    return 0;
-}
-
-// The converters take the digits of their base from c, the current character,
-// on; they leave the first character that is no digit in place. Each step
-// wraps modulo 2^32.
-uint32_t
-istream::getdec(int c)
-{
-    if (!isdigit(c))
-        return nodigit(c, failbit);
+    int d = digit(c, base);
+    if (d < 0) {
+        state |= c == source::eof ? eofbit | ateof : failbit;
+        return 0;
+    }
     uint32_t v = 0;
     do {
-        v = v * 10 + unsigned(c - '0');
-        c = sb.snextc();
-    } while (isdigit(c));
-    return v;
-}
-
-uint32_t
-istream::getoct(int c)
-{
-    if (!isoctal(c))
-        return nodigit(c, badbit);
-    uint32_t v = 0;
-    do {
-        v = v * 8 + unsigned(c - '0');
-        c = sb.snextc();
-    } while (isoctal(c));
-    return v;
-}
-
-uint32_t
-istream::gethex(int c)
-{
-    int d = hexdigit(c);
-    if (d < 0)
-        return nodigit(c, badbit);
-    uint32_t v = 0;
-    do {
-        v = v * 16 + unsigned(d);
-        d = hexdigit(sb.snextc());
+        v = v * base + unsigned(d);
+        d = digit(sb.snextc(), base);
     } while (d >= 0);
     return v;
 }
 
 // With no base fixed, a leading 0 chooses octal, 0x or 0X hexadecimal, and a
-// 0 followed by anything else is the number 0, its follower left unread.
+// 0 followed by anything else is the number 0, its follower left unread: no
+// converter runs for it.
 istream &
 istream::operator>>(int32_t &n)
 {
@@ -120,18 +85,24 @@ istream::operator>>(int32_t &n)
     bool neg = c == '-';
     if (neg || c == '+')
         c = sb.snextc();
-    uint32_t v = 0;
     uint8_t base = flags & basefield;
+    if (base == 0) {
+        if (c != '0') {
+            base = dec;
+        } else if (c = sb.snextc(); c == 'x' || c == 'X') {
+            base = hex;
+            c = sb.snextc();
+        } else if (isoctal(c)) {
+            base = oct;
+        }
+    }
+    uint32_t v = 0;
     if (base & hex)
-        v = gethex(c);
+        v = convert(c, 16, badbit);
     else if (base & oct)
-        v = getoct(c);
-    else if (base & dec || c != '0')
-        v = getdec(c);
-    else if (c = sb.snextc(); c == 'x' || c == 'X')
-        v = gethex(sb.snextc());
-    else if (isoctal(c))
-        v = getoct(c);
+        v = convert(c, 8, badbit);
+    else if (base & dec)
+        v = convert(c, 10, failbit);
     n = int32_t(neg ? 0u - v : v);
     return *this;
 }

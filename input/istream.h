@@ -5,7 +5,7 @@
 
 #include "source.h"
 
-#include <cstdint>
+#include <stdint.h>
 
 class istream {
 public:
@@ -48,10 +48,7 @@ public:
     void (*tie)() = nullptr;
 
 private:
-    uint32_t getdec(int c);
-    uint32_t getoct(int c);
-    uint32_t gethex(int c);
-    uint32_t nodigit(int c, uint8_t ateof);
+    uint32_t convert(int c, unsigned base, uint8_t ateof);
 
     source &sb;
     uint8_t flags;

@@ -4,7 +4,7 @@
 // first byte 26 (Ctrl-Z) ends the input for good.
 #pragma once
 
-#include <cstdint>
+#include <stdint.h>
 
 class source {
 public:

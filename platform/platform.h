@@ -4,7 +4,7 @@
 // the unit tests) defines them; the build links exactly one.
 #pragma once
 
-#include <cstdint>
+#include <stdint.h>
 
 namespace platform {
 

@@ -10,23 +10,34 @@ ostream::flush()
     n = 0;
 }
 
+// put adds c to the buffer, a line feed as a carriage return and a line feed,
+// writing the buffer out whenever it is full.
+void
+ostream::put(char c)
+{
+    if (c == '\n')
+        put('\r');
+    if (n == sizeof buf)
+        flush();
+    buf[n++] = static_cast<unsigned char>(c);
+}
+
 ostream &
 ostream::operator<<(int32_t v)
 {
-    // The magnitude in unsigned arithmetic, so that -2^31 has one too.
+    // Backwards from the end, the magnitude in unsigned arithmetic, so that
+    // -2^31 has one too.
+    char text[12];
+    char *p = text + sizeof text;
+    *--p = '\0';
     uint32_t u = v < 0 ? 0u - uint32_t(v) : uint32_t(v);
-    char digits[10];
-    int k = 0;
     do {
-        digits[k++] = char('0' + u % 10);
+        *--p = char('0' + u % 10);
         u /= 10;
     } while (u != 0);
     if (v < 0)
-        put('-');
-    while (k > 0)
-        put(digits[--k]);
-    osfx();
-    return *this;
+        *--p = '-';
+    return *this << p;
 }
 
 ostream &
@@ -34,6 +45,7 @@ ostream::operator<<(const char *s)
 {
     while (*s)
         put(*s++);
-    osfx();
+    if (unitbuf)
+        flush();
     return *this;
 }

@@ -3,7 +3,7 @@
 // then on nothing more is written, and the stream tests false.
 #pragma once
 
-#include <cstdint>
+#include <stdint.h>
 
 class ostream {
 public:
@@ -25,23 +25,7 @@ public:
     bool unitbuf = false;
 
 private:
-    void put(char c)
-    {
-        if (c == '\n')
-            raw('\r');
-        raw(c);
-    }
-    void raw(char c)
-    {
-        if (n == sizeof buf)
-            flush();
-        buf[n++] = static_cast<unsigned char>(c);
-    }
-    void osfx()
-    {
-        if (unitbuf)
-            flush();
-    }
+    void put(char c);
 
     uint16_t n = 0;
     bool failed = false;

@@ -2,7 +2,7 @@
 
 #include "input/istream.h"
 
-#include <cstdint>
+#include <stdint.h>
 
 // scan reads the leading value and then pairs from in, up to the first pair
 // whose second value is 0, and returns the greatest absolute difference of
