@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: build run check clean
+.PHONY: build run check dos clean
 
 build:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -14,5 +14,10 @@ run: build
 check: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# MAXGAP.COM, the DOS program, in build-dos/.
+dos:
+	cmake -S . -B build-dos -DCMAKE_TOOLCHAIN_FILE=dos/toolchain.cmake
+	cmake --build build-dos
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-dos

@@ -1,0 +1,28 @@
+// The start of MAXGAP.COM. DOS loads the program at offset 0x100 of one
+// segment, with CS, DS, ES and SS all on it, and jumps here. It clears
+// nothing: what a previous program left in memory is still there.
+    .code16
+    .section .start, "ax"
+    .globl _start
+_start:
+    cld
+    // The compiled code addresses the stack through ESP: its upper half must be 0.
+    movzwl %sp, %esp
+    // Zero the zero-initialised data.
+    movw $__bss_start, %di
+    movw $__bss_end, %cx
+    subw %di, %cx
+    xorb %al, %al
+    rep stosb
+    // The global constructors: the set-up of the standard streams.
+    movw $__init_array_start, %si
+1:  cmpw $__init_array_end, %si
+    jae 2f
+    calll *(%si)
+    addw $4, %si
+    jmp 1b
+    // main's status stays in EAX, where finish takes its argument.
+2:  calll main
+    calll finish
+
+    .section .note.GNU-stack, "", @progbits

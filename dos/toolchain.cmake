@@ -1,0 +1,20 @@
+# Builds MAXGAP.COM, a DOS program, with the host's g++ in 16-bit mode.
+set(CMAKE_SYSTEM_NAME Generic)
+set(CMAKE_SYSTEM_PROCESSOR i386)
+set(CMAKE_CXX_COMPILER g++)
+set(CMAKE_ASM_COMPILER gcc)
+set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+set(MAXGAP_DOS ON)
+
+# -march=i386 keeps out CMOV and SSE, which a DOS machine may not have;
+# -fno-pic, since nothing would fill a GOT. All code is the program's own, so
+# arguments go in registers (dos/start.S relies on it) and nothing is aligned.
+set(dosflags "-m16 -march=i386 -ffreestanding -fno-exceptions -fno-rtti -fno-threadsafe-statics \
+-fno-pic -fno-stack-protector -fcf-protection=none -fno-asynchronous-unwind-tables \
+-ffunction-sections -fdata-sections -mregparm=3 -mpreferred-stack-boundary=2 \
+-falign-functions=1 -falign-jumps=1 -falign-loops=1 -falign-labels=1")
+set(CMAKE_CXX_FLAGS_INIT "${dosflags}")
+set(CMAKE_ASM_FLAGS_INIT "-m16")
+set(CMAKE_CXX_FLAGS_RELEASE_INIT "-Os")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-nostdlib -static -Wl,-m,elf_i386 -Wl,--gc-sections \
+-Wl,--build-id=none -Wl,-z,noexecstack -Wl,--no-warn-rwx-segments")
