@@ -53,6 +53,16 @@ memset(void *d, int c, size_t n)
 }
 
 void *
+memchr(const void *s, int c, size_t n)
+{
+    const unsigned char *p = static_cast<const unsigned char *>(s);
+    for (; n > 0; --n, ++p)
+        if (*p == static_cast<unsigned char>(c))
+            return const_cast<unsigned char *>(p);
+    return nullptr;
+}
+
+void *
 memcpy(void *d, const void *s, size_t n)
 {
     unsigned char *p = static_cast<unsigned char *>(d);

@@ -1,5 +1,5 @@
 #include "istream.h"
 
-// Both are constant-initialised: they are ready before any code runs.
-static source in;
-istream cin(in);
+// Constant-initialised: it is ready before any code runs.
+static source::buffer block;
+istream cin(block);

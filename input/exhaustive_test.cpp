@@ -24,8 +24,8 @@ roundtrip(const char *name, int (*format)(char *, size_t, int))
     }
     fake::reset();
     fake::sys.chunks = fake::blocks(text, 512);
-    source s;
-    istream in(s);
+    source::buffer buf;
+    istream in(buf);
     int bad = 0;
     for (int v = -32768; v <= 32767; ++v) {
         int16_t got = 0;

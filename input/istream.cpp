@@ -3,28 +3,26 @@
 namespace {
 
 // Character tests. c is a byte 0 to 255 or source::eof, which is none of these.
+// isspace tests first for what is above the blank, where every digit and sign lies.
 inline bool
 isspace(int c)
 {
-    return c == ' ' || unsigned(c - '\t') <= '\r' - '\t';
+    return unsigned(c) <= ' ' && (c == ' ' || unsigned(c - '\t') <= '\r' - '\t');
 }
 
 // digit is the worth of c as a digit of base (8, 10 or 16), or -1.
+template <unsigned base>
 inline int
-digit(int c, unsigned base)
+digit(int c)
 {
     unsigned d = unsigned(c - '0');
-    if (d >= 10) {
+    if constexpr (base > 10) {
+        // Without a branch: whether a letter or a digit comes next is anyone's guess.
         unsigned l = unsigned(c | 0x20) - 'a';
-        d = l < 6 ? l + 10 : 16;
+        unsigned h = l < base - 10 ? l + 10 : base;
+        d = d < 10 ? d : h;
     }
     return d < base ? int(d) : -1;
-}
-
-inline bool
-isoctal(int c)
-{
-    return digit(c, 8) >= 0;
 }
 
 } // namespace
@@ -36,31 +34,36 @@ istream::ipfx(int need)
         return false;
     if (need == 0) {
         if (tie)
-            tie();
+            tie->flush();
         if (flags & skipws)
-            eatwhite();
+            return eatwhite();
     }
-    return state == goodbit;
+    return true;
 }
 
-void
+// eatwhite says whether a character other than whitespace follows.
+bool
 istream::eatwhite()
 {
-    int c = sb.sgetc();
+    source::cursor cur(sb);
+    int c = cur.sgetc();
     while (isspace(c))
-        c = sb.snextc();
-    if (c == source::eof)
-        state |= eofbit | failbit;
+        c = cur.snextc();
+    if (c != source::eof)
+        return true;
+    state |= eofbit | failbit;
+    return false;
 }
 
 // convert is the converter of each base: it takes the digits of base from c,
 // the current character, on, and leaves the first character that is no digit
 // in place; each step wraps modulo 2^32. With no digit at all it takes
 // nothing and adds failbit, or eofbit and ateof at the end of the input.
+template <unsigned base>
 uint32_t
-istream::convert(int c, unsigned base, uint8_t ateof)
+istream::convert(source::cursor &cur, int c, uint8_t ateof)
 {
-    int d = digit(c, base);
+    int d = digit<base>(c);
     if (d < 0) {
         state |= c == source::eof ? eofbit | ateof : failbit;
         return 0;
@@ -68,7 +71,7 @@ istream::convert(int c, unsigned base, uint8_t ateof)
     uint32_t v = 0;
     do {
         v = v * base + unsigned(d);
-        d = digit(sb.snextc(), base);
+        d = digit<base>(cur.snextc());
     } while (d >= 0);
     return v;
 }
@@ -81,28 +84,29 @@ istream::operator>>(int32_t &n)
 {
     if (!ipfx(0))
         return *this;
-    int c = sb.sgetc();
+    source::cursor cur(sb);
+    int c = cur.sgetc();
     bool neg = c == '-';
     if (neg || c == '+')
-        c = sb.snextc();
+        c = cur.snextc();
     uint8_t base = flags & basefield;
     if (base == 0) {
         if (c != '0') {
             base = dec;
-        } else if (c = sb.snextc(); c == 'x' || c == 'X') {
+        } else if (c = cur.snextc(); c == 'x' || c == 'X') {
             base = hex;
-            c = sb.snextc();
-        } else if (isoctal(c)) {
+            c = cur.snextc();
+        } else if (digit<8>(c) >= 0) {
             base = oct;
         }
     }
     uint32_t v = 0;
     if (base & hex)
-        v = convert(c, 16, badbit);
+        v = convert<16>(cur, c, badbit);
     else if (base & oct)
-        v = convert(c, 8, badbit);
+        v = convert<8>(cur, c, badbit);
     else if (base & dec)
-        v = convert(c, 10, failbit);
+        v = convert<10>(cur, c, failbit);
     n = int32_t(neg ? 0u - v : v);
     return *this;
 }

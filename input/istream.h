@@ -7,6 +7,20 @@
 
 #include <stdint.h>
 
+// tied is what a reader sees of the output stream tied to it: the count of
+// bytes waiting there, and how to write them out. The reader looks at the
+// count itself, so that the usual case, nothing waiting, costs no call.
+struct tied {
+    uint16_t n = 0;                  // bytes waiting
+    void (*drain)(tied &) = nullptr; // writes them out; called only when n > 0
+
+    void flush()
+    {
+        if (n > 0)
+            drain(*this);
+    }
+};
+
 class istream {
 public:
     // The state bits. eofbit never comes alone: every failure sets failbit or badbit.
@@ -24,7 +38,7 @@ public:
     static constexpr uint8_t hex = 0x40;
     static constexpr uint8_t basefield = dec | oct | hex;
 
-    constexpr explicit istream(source &s, uint8_t f = skipws) : sb(s), flags(f) {}
+    constexpr explicit istream(source::buffer &b, uint8_t f = skipws) : sb(b), flags(f) {}
     istream(const istream &) = delete;
     istream &operator=(const istream &) = delete;
 
@@ -38,19 +52,20 @@ public:
     // ipfx begins every extraction: it says whether the stream is good, and,
     // for need 0, first flushes the tied stream and skips whitespace.
     bool ipfx(int need);
-    void eatwhite();
+    bool eatwhite();
 
     uint8_t rdstate() const { return state; }
+    source &rdbuf() { return sb; }
     explicit operator bool() const { return (state & (failbit | badbit | hardfail)) == 0; }
 
-    // tie is called before every extraction that starts good; the stream set-up
-    // points it at the flush of the output stream.
-    void (*tie)() = nullptr;
+    // tie is flushed before every extraction that starts good; the stream
+    // set-up ties cin to cout.
+    tied *tie = nullptr;
 
 private:
-    uint32_t convert(int c, unsigned base, uint8_t ateof);
+    template <unsigned base> uint32_t convert(source::cursor &cur, int c, uint8_t ateof);
 
-    source &sb;
+    source sb;
     uint8_t flags;
     uint8_t state = goodbit;
 };

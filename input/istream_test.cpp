@@ -177,8 +177,8 @@ TEST(Reader, Rows)
             fake::reset();
             fake::sys.chunks = d.chunks(r.in);
             size_t total = fake::sys.chunks.size();
-            source s;
-            istream in(s, r.flags);
+            source::buffer buf;
+            istream in(buf, r.flags);
             int16_t v = 4321;
             int want = v;
             for (size_t i = 0; i < r.steps.size(); ++i) {
@@ -188,7 +188,7 @@ TEST(Reader, Rows)
                     want = t.value;
                 EXPECT_EQ(v, want) << "read " << i + 1;
                 EXPECT_EQ(in.rdstate(), t.state) << "read " << i + 1;
-                EXPECT_EQ(s.sgetc(), t.next) << "read " << i + 1;
+                EXPECT_EQ(in.rdbuf().sgetc(), t.next) << "read " << i + 1;
             }
             for (int n : fake::sys.reads)
                 EXPECT_LE(n, 512);
@@ -211,15 +211,15 @@ TEST(Reader, FailedReadIsEndOfInput)
     fake::reset();
     fake::sys.chunks = {"12 3", "4 5"};
     fake::sys.failread = 2;
-    source s;
-    istream in(s);
+    source::buffer buf;
+    istream in(buf);
     int16_t a = 0, b = 0, c = 9;
     in >> a >> b >> c;
     EXPECT_EQ(a, 12);
     EXPECT_EQ(b, 3);
     EXPECT_EQ(c, 9);
     EXPECT_EQ(in.rdstate(), EF);
-    EXPECT_EQ(s.sgetc(), E);
+    EXPECT_EQ(in.rdbuf().sgetc(), E);
     EXPECT_EQ(fake::sys.reads.size(), 2u);
 }
 
@@ -230,9 +230,10 @@ TEST(Reader, TieBeforeEachGoodRead)
 {
     fake::reset();
     fake::sys.chunks = {"1 2 x 3"};
-    source s;
-    istream in(s);
-    in.tie = [] { ++ties; };
+    source::buffer buf;
+    istream in(buf);
+    tied t{1, [](tied &) { ++ties; }}; // never empties, so every flush drains
+    in.tie = &t;
     ties = 0;
     int16_t v;
     in >> v >> v;

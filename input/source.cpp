@@ -2,32 +2,34 @@
 
 #include "platform/platform.h"
 
-// underflow refills the block once the reader has taken all of it. A block may
-// hold nothing but carriage returns, so it reads on until a block leaves at
-// least one character, or the input ends. A failed read ends the input too.
+#include <stddef.h>
+
+// underflow runs when the reader meets a carriage return. One inside the block
+// is stepped over; the one at lim means the block is used up, and the next is
+// read. A block may hold nothing but carriage returns, so it goes on until it
+// has a character, or the input has ended.
 int
 source::underflow()
 {
-    while (!done) {
-        int32_t n = platform::read(buf, sizeof buf);
-        if (n <= 0)
-            break;
-        unsigned char *q = buf;
-        for (const unsigned char *p = buf; p != buf + n; ++p) {
-            unsigned char c = *p;
-            if (c == 26) {
-                done = true;
-                break;
-            }
-            *q = c;
-            q += c != '\r';
-        }
-        pos = buf;
-        end = q;
-        if (pos != end)
+    for (;;) {
+        while (pos != lim && *pos == '\r')
+            ++pos;
+        if (pos != lim)
             return *pos;
+        if (done)
+            return eof;
+        int32_t n = platform::read(buf, block);
+        if (n <= 0) {
+            done = true;
+            return eof;
+        }
+        unsigned char *end = buf + n;
+        if (auto z = static_cast<unsigned char *>(__builtin_memchr(buf, 26, size_t(n)))) {
+            end = z;
+            done = true;
+        }
+        *end = '\r';
+        pos = buf;
+        lim = end;
     }
-    done = true;
-    pos = end = buf;
-    return eof;
 }

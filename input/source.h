@@ -10,13 +10,23 @@ class source {
 public:
     // eof is what sgetc returns at the end of the input; it is no byte.
     static constexpr int eof = -1;
+    // A block, and the byte after it that marks its end.
+    static constexpr uint16_t block = 512;
+    using buffer = unsigned char[block + 1];
 
-    constexpr source() = default;
+    // The source reads into b, which it keeps for its whole life.
+    constexpr explicit source(buffer &b) : buf(b) {}
     source(const source &) = delete;
     source &operator=(const source &) = delete;
 
-    // sgetc peeks at the current character without taking it.
-    int sgetc() { return pos != end ? *pos : underflow(); }
+    // sgetc peeks at the current character without taking it. A carriage
+    // return is never the reader's: at one, underflow steps over it, or, at
+    // the one that marks the end of the block, reads the next block.
+    int sgetc()
+    {
+        int c = *pos;
+        return c != '\r' ? c : underflow();
+    }
 
     // snextc takes the current character and peeks at the next. The current
     // character must not be eof: callers take only what sgetc showed them.
@@ -26,13 +36,46 @@ public:
         return sgetc();
     }
 
+    // A cursor reads the source through a copy of its position, which the
+    // compiler can keep in a register; it puts the position back before it
+    // refills and when it goes.
+    class cursor {
+    public:
+        explicit cursor(source &s) : sb(s), p(s.pos) {}
+        ~cursor() { sb.pos = p; }
+        int sgetc()
+        {
+            int c = *p;
+            return c != '\r' ? c : slow();
+        }
+        int snextc()
+        {
+            int c = *++p;
+            return c != '\r' ? c : slow();
+        }
+
+    private:
+        int slow()
+        {
+            sb.pos = p;
+            int c = sb.underflow();
+            p = sb.pos;
+            return c;
+        }
+        source &sb;
+        const unsigned char *p;
+    };
+
 private:
     int underflow();
 
-    // Both start null, so the first sgetc reads the first block, and a source
-    // at rest is all zeros: no initialised data in the program image.
-    const unsigned char *pos = nullptr;
-    const unsigned char *end = nullptr;
+    static constexpr unsigned char rest = '\r';
+
+    // The input in hand runs from pos to lim, and *lim is a carriage return,
+    // so that the path through sgetc needs no test of its own for the end of
+    // the block. Before the first block both point at rest.
+    unsigned char *buf;
+    const unsigned char *pos = &rest;
+    const unsigned char *lim = &rest;
     bool done = false; // the input has ended; nothing more is read
-    unsigned char buf[512] = {};
 };

@@ -4,7 +4,8 @@
 #include "ostream.h"
 #include "platform/platform.h"
 
-ostream cout;
+static ostream::buffer block;
+ostream cout(block);
 
 namespace {
 
@@ -12,7 +13,7 @@ struct streams {
     streams()
     {
         cout.unitbuf = platform::isdevice();
-        cin.tie = [] { cout.flush(); };
+        cin.tie = &cout;
     }
 
     // The last output goes out here. If any of it could not be written, the

@@ -2,12 +2,15 @@
 
 #include "platform/platform.h"
 
+// drainout writes out the buffer, which is not empty. After a failed write
+// the stream only drops what it is given.
 void
-ostream::flush()
+ostream::drainout(tied &t)
 {
-    if (n > 0 && !failed)
-        failed = !platform::write(buf, n);
-    n = 0;
+    auto &o = static_cast<ostream &>(t);
+    if (!o.failed)
+        o.failed = !platform::write(o.buf, o.n);
+    o.n = 0;
 }
 
 // put adds c to the buffer, a line feed as a carriage return and a line feed,
@@ -17,7 +20,7 @@ ostream::put(char c)
 {
     if (c == '\n')
         put('\r');
-    if (n == sizeof buf)
+    if (n == size)
         flush();
     buf[n++] = static_cast<unsigned char>(c);
 }

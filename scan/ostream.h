@@ -3,11 +3,17 @@
 // then on nothing more is written, and the stream tests false.
 #pragma once
 
+#include "input/istream.h"
+
 #include <stdint.h>
 
-class ostream {
+class ostream : public tied {
 public:
-    constexpr ostream() = default;
+    static constexpr uint16_t size = 512;
+    using buffer = unsigned char[size];
+
+    // The stream writes through b, which it keeps for its whole life.
+    constexpr explicit ostream(buffer &b) : tied{0, drainout}, buf(b) {}
     ostream(const ostream &) = delete;
     ostream &operator=(const ostream &) = delete;
 
@@ -15,8 +21,7 @@ public:
     ostream &operator<<(int32_t v);
     ostream &operator<<(const char *s);
 
-    // flush writes out what the buffer holds.
-    void flush();
+    // flush, from tied, writes out what the buffer holds.
 
     explicit operator bool() const { return !failed; }
 
@@ -26,10 +31,10 @@ public:
 
 private:
     void put(char c);
+    static void drainout(tied &t);
 
-    uint16_t n = 0;
+    unsigned char *buf;
     bool failed = false;
-    unsigned char buf[512] = {};
 };
 
 // cout writes standard output.

@@ -43,7 +43,8 @@ TEST(Output, Buffering)
                                         << ", write " << r.failwrite << " fails");
         fake::reset();
         fake::sys.failwrite = r.failwrite;
-        ostream o;
+        ostream::buffer b;
+        ostream o(b);
         o.unitbuf = r.device;
         o << r.value << "\n";
         EXPECT_EQ(fake::sys.writes, r.before);
@@ -64,7 +65,8 @@ TEST(Output, Buffering)
 TEST(Output, FullBuffer)
 {
     fake::reset();
-    ostream o;
+    ostream::buffer b;
+    ostream o(b);
     std::string text(511, 'x');
     o << text.c_str() << "\n" << 9;
     EXPECT_EQ(fake::sys.writes, writes{text + "\r"});
@@ -73,16 +75,17 @@ TEST(Output, FullBuffer)
 }
 
 // A read that starts good first writes out what the tied stream holds.
-ostream tied;
+ostream::buffer outbuf;
+ostream out(outbuf);
 
 TEST(Output, TieFlushesBeforeRead)
 {
     fake::reset();
     fake::sys.chunks = {"5"};
-    source s;
-    istream in(s);
-    in.tie = [] { tied.flush(); };
-    tied << 3;
+    source::buffer buf;
+    istream in(buf);
+    in.tie = &out;
+    out << 3;
     EXPECT_TRUE(fake::sys.writes.empty());
     int16_t v;
     in >> v;

@@ -13,7 +13,9 @@ scan(istream &in)
         if (a == 0)
             return max;
         if (b != 0) {
-            int32_t d = a > b ? a - b : b - a;
+            int32_t d = a - b; // exact: the values are widened first
+            if (d < 0)
+                d = -d;
             if (max < d)
                 max = d;
         }

@@ -47,8 +47,8 @@ TEST(Scan, Results)
         SCOPED_TRACE("input \"" + r.in + "\"");
         fake::reset();
         fake::sys.chunks = fake::bytes(r.in);
-        source s;
-        istream in(s);
+        source::buffer buf;
+        istream in(buf);
         EXPECT_EQ(scan(in), r.max);
     }
 }
@@ -58,11 +58,11 @@ TEST(Scan, NothingReadPastTheEnd)
 {
     fake::reset();
     fake::sys.chunks = {"1 2 3 4 0", " \xff\x01 junk"};
-    source s;
-    istream in(s);
+    source::buffer buf;
+    istream in(buf);
     EXPECT_EQ(scan(in), 1);
     EXPECT_EQ(in.rdstate(), istream::goodbit);
-    EXPECT_EQ(s.sgetc(), ' ');
+    EXPECT_EQ(in.rdbuf().sgetc(), ' ');
 }
 
 } // namespace
