@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: build run check dos clean
+.PHONY: build run check bench dos clean
 
 build:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -13,6 +13,13 @@ run: build
 
 check: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The benchmark against other tools (bench/run.sh); it makes its inputs under
+# /tmp (BENCH_DATA) the first time, about 1.2 GB.
+bench:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) --target maxgap
+	bench/run.sh
 
 # MAXGAP.COM, the DOS program, in build-dos/.
 dos:

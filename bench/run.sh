@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The benchmark behind `make bench`: maxgap against the tools a user would
+# reach for instead, and against the floor, a program that only reads its
+# input in 512-byte blocks. The inputs are made by bench/gen.c outside the
+# repository (BENCH_DATA, by default under /tmp), once, and kept.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+maxgap=${MAXGAP:-$root/build/maxgap}
+data=${BENCH_DATA:-${TMPDIR:-/tmp}/maxgap-bench}
+tools=$root/build/bench
+runs=${RUNS:-10}
+mkdir -p "$data" "$tools"
+
+for t in hyperfine valgrind python3 awk cc c++; do
+    command -v "$t" >/dev/null || { echo "bench: $t is needed" >&2; exit 1; }
+done
+[ -x /usr/bin/time ] || { echo "bench: /usr/bin/time is needed (Debian: time)" >&2; exit 1; }
+
+cc -O2 -o "$tools/gen" "$root/bench/gen.c"
+cc -O2 -o "$tools/floor" "$root/bench/peers/floor.c"
+cc -O2 -o "$tools/scanf" "$root/bench/peers/scanf.c"
+c++ -O2 -o "$tools/cin" "$root/bench/peers/cin.cpp"
+c++ -O2 -DNOSYNC -o "$tools/cin-nosync" "$root/bench/peers/cin.cpp"
+
+# input NAME FLAVOUR BYTES: the file, made once; its answer is NAME.answer.
+input() {
+    if [ ! -s "$data/$1" ] || [ ! -s "$data/$1.answer" ]; then
+        echo "making $1" >&2
+        "$tools/gen" "$2" "$3" >"$data/$1" 2>"$data/$1.answer"
+    fi
+}
+input dec-1M decimal 1000000
+input dec-100M decimal 100000000
+input dec-1G decimal 1000000000
+input mix-100M mixed 100000000
+printf '1 2 3 0 0\n' >"$data/tiny"
+
+# The programs on the decimal input, as name and command.
+names=(maxgap floor awk "cin>>short" "cin>>short nosync" "scanf %hi" python)
+cmds=("$maxgap" "$tools/floor" "awk -f $root/bench/peers/maxgap.awk" "$tools/cin"
+    "$tools/cin-nosync" "$tools/scanf" "python3 $root/bench/peers/maxgap.py")
+
+# Every program must give the right answer before it is timed.
+check() { # NAME COMMAND FILE
+    local got want
+    got=$($2 <"$3" | tr -d '\r')
+    want=$(cat "$3.answer")
+    if [ "$got" != "$want" ]; then
+        echo "bench: $1 answered '$got' on $(basename "$3"), not '$want'" >&2
+        exit 1
+    fi
+}
+echo "checking the answers" >&2
+for i in "${!names[@]}"; do
+    [ "${names[$i]}" = floor ] || check "${names[$i]}" "${cmds[$i]}" "$data/dec-100M"
+done
+check "maxgap mixed" "$maxgap" "$data/mix-100M"
+
+# Throughput, one hyperfine run for all of them.
+args=()
+for i in "${!names[@]}"; do
+    args+=(-n "${names[$i]}" "${cmds[$i]} < $data/dec-100M")
+done
+args+=(-n "maxgap mixed" "$maxgap < $data/mix-100M")
+hyperfine --style basic --warmup 1 --runs "$runs" --export-json "$tools/speed.json" "${args[@]}" >&2
+
+# Start-up: the smallest input, against /bin/true.
+hyperfine --style basic --warmup 50 --runs 1000 --export-json "$tools/start.json" \
+    -n maxgap "$maxgap < $data/tiny" -n /bin/true "/bin/true < $data/tiny" >&2
+
+# Peak resident memory, on the smallest and the largest input: the lowest of
+# five runs, since the loader's share of it varies from run to run.
+peak() {
+    for _ in 1 2 3 4 5; do /usr/bin/time -f %M "$maxgap" <"$1" 2>&1 >/dev/null | tail -n 1; done |
+        sort -n | head -n 1
+}
+mem1M=$(peak "$data/dec-1M")
+mem1G=$(peak "$data/dec-1G")
+
+# Heap allocations, as valgrind counts them.
+allocs() {
+    valgrind "$maxgap" <"$1" 2>&1 >/dev/null | sed -n 's/.*total heap usage: \([0-9,]*\) allocs.*/\1/p' | tr -d ,
+}
+heap1M=$(allocs "$data/dec-1M")
+heap100M=$(allocs "$data/dec-100M")
+
+# User-space instructions per input byte.
+ir=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$maxgap" <"$data/dec-100M" 2>&1 >/dev/null |
+    sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+bytes=$(stat -c %s "$data/dec-100M")
+
+python3 "$root/bench/table.py" "$tools/speed.json" "$tools/start.json" "$bytes" "$ir" \
+    "$mem1M" "$mem1G" "$heap1M" "$heap100M" "$(nproc)"
