@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: build run check bench dos clean
+.PHONY: build run check bench fuzz dos clean
 
 build:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -21,10 +21,20 @@ bench:
 	cmake --build $(BUILD) --target maxgap
 	bench/run.sh
 
+# The fuzz target (fuzz/), with clang's libFuzzer, for FUZZ_TIME seconds; it
+# keeps what it learns in build-fuzz/corpus and stops at the first finding.
+FUZZ_TIME ?= 60
+fuzz:
+	cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++
+	cmake --build build-fuzz
+	mkdir -p build-fuzz/corpus
+	build-fuzz/fuzz -max_total_time=$(FUZZ_TIME) -timeout=10 -artifact_prefix=build-fuzz/ \
+		build-fuzz/corpus fuzz/corpus
+
 # MAXGAP.COM, the DOS program, in build-dos/.
 dos:
 	cmake -S . -B build-dos -DCMAKE_TOOLCHAIN_FILE=dos/toolchain.cmake
 	cmake --build build-dos
 
 clean:
-	rm -rf $(BUILD) build-dos
+	rm -rf $(BUILD) build-dos build-fuzz build-san

@@ -1,0 +1,135 @@
+// A fuzz target for the reader and the scan, through the fake platform. It
+// checks what must hold for every input, not what the code computes:
+// - the state bits of a reader only ever gain bits, and a failed read leaves
+//   its variable as it was; every run of reads comes to a failure in time;
+// - the scan's result does not depend on how the bytes arrive (whole, a byte
+//   at a time, in random pieces of up to 512), on carriage returns inserted
+//   anywhere, on which whitespace separates the numbers, or on what follows
+//   a blank after the terminating pair;
+// - the result is -1 (no terminating pair) or between 0 and 65535, and after
+//   a failed scan the reader's state bits do not depend on the above either.
+#include "input/istream.h"
+#include "platform/fake.h"
+#include "scan/scan.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using std::string;
+using chunks = std::vector<string>;
+
+// Not a check of the input, a property that failed: stop with a report.
+#define require(cond)                                                                              \
+    do {                                                                                           \
+        if (!(cond)) {                                                                             \
+            fprintf(stderr, "property failed: %s (line %d)\n", #cond, __LINE__);                   \
+            abort();                                                                               \
+        }                                                                                          \
+    } while (0)
+
+// A small generator seeded from the input, so that every run of an input is the same.
+struct rng {
+    uint64_t s;
+    uint32_t next()
+    {
+        s = s * 6364136223846793005ull + 1442695040888963407ull;
+        return uint32_t(s >> 33);
+    }
+};
+
+// result runs the scan over the chunks: its result, and the reader's state
+// bits after it, which must not depend on the chunks either.
+int32_t
+result(const chunks &c)
+{
+    fake::reset();
+    fake::sys.chunks = c;
+    source::buffer buf;
+    istream in(buf);
+    int32_t r = scan(in);
+    for (int n : fake::sys.reads)
+        require(n > 0 && n <= 512);
+    return r < 0 ? -1 - in.rdstate() : r;
+}
+
+void
+reads(const string &s)
+{
+    fake::reset();
+    fake::sys.chunks = fake::whole(s);
+    source::buffer buf;
+    istream in(buf);
+    int16_t v = 0x5a5a;
+    uint8_t state = in.rdstate();
+    for (size_t k = 0; k <= s.size() + 1; ++k) {
+        int16_t old = v;
+        in >> v;
+        require((in.rdstate() & state) == state);
+        state = in.rdstate();
+        if (!in) {
+            require(v == old);
+            in >> v; // and every later read too
+            require(v == old && in.rdstate() == state);
+            return;
+        }
+    }
+    require(!"a read succeeded without taking a byte");
+}
+
+chunks
+pieces(const string &s, rng &g)
+{
+    chunks c;
+    for (size_t i = 0; i < s.size();) {
+        size_t n = 1 + g.next() % 512;
+        c.push_back(s.substr(i, n));
+        i += n;
+    }
+    return c;
+}
+
+bool
+blank(unsigned char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\f');
+}
+
+} // namespace
+
+extern "C" int
+LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const string s(reinterpret_cast<const char *>(data), size);
+    rng g{size};
+    for (unsigned char c : s)
+        g.s = g.s * 31 + c;
+
+    reads(s);
+    int32_t r = result(fake::whole(s));
+    require(r >= -1 - 0xff && r <= 65535);
+    require(result(fake::bytes(s)) == r);
+    require(result(pieces(s, g)) == r);
+
+    string crs;
+    for (unsigned char c : s) {
+        while (g.next() % 4 == 0)
+            crs += '\r';
+        crs += char(c);
+    }
+    require(result(pieces(crs, g)) == r);
+
+    static const char blanks[] = {' ', '\t', '\n', '\v', '\f'};
+    string other = s;
+    for (char &c : other)
+        if (blank(static_cast<unsigned char>(c)))
+            c = blanks[g.next() % 5];
+    require(result(fake::whole(other)) == r);
+
+    if (r >= 0)
+        require(result(pieces(s + " " + s, g)) == r);
+    return 0;
+}
