@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: build run check bench fuzz dos clean
+.PHONY: build run check install package bench fuzz dos clean
 
 build:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -13,6 +13,15 @@ run: build
 
 check: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Installation under PREFIX (and DESTDIR, when set), and the Debian package,
+# build/maxgap_VERSION_ARCH.deb.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack
 
 # The benchmark against other tools (bench/run.sh); it makes its inputs under
 # /tmp (BENCH_DATA) the first time, about 1.2 GB.

@@ -1,0 +1,23 @@
+# The Debian package, made by CPack from the installation: make package gives
+# build/maxgap_VERSION_ARCH.deb.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME maxgap)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "greatest difference of the pairs of numbers on its input")
+set(CPACK_PACKAGE_DESCRIPTION "maxgap is a small filter. It reads integers in decimal, octal or
+hexadecimal from standard input, skips the first, takes the rest as pairs up
+to the first pair whose second value is zero, and writes the greatest
+absolute difference of the pairs in which both values are non-zero, as one
+decimal line ended by CR LF. Carriage returns in the input are ignored and a
+Ctrl-Z ends it, as on DOS; the package includes the DOS program MAXGAP.COM,
+built from the same sources.")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "maxgap maintainers <maintainers@maxgap.dev>")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian.cmake)
+include(CPack)
