@@ -1,6 +1,8 @@
 // istream reads numbers from a character source. Its state is a set of sticky
 // bits: the first failure sets them, nothing clears them, and every read after
-// it does nothing and leaves its variable as it was.
+// it does nothing and leaves its variable as it was. Its format is fixed: it
+// skips whitespace before a number, and each number picks its base, 8, 10 or
+// 16, from its prefix.
 #pragma once
 
 #include "source.h"
@@ -30,15 +32,7 @@ public:
     static constexpr uint8_t badbit = 0x04;   // the input ended right after 0x
     static constexpr uint8_t hardfail = 0x80; // never set here, but counts as a failure
 
-    // The format flags. With no base fixed, each number picks its base from
-    // its prefix; a fixed base takes the digits as they come.
-    static constexpr uint8_t skipws = 0x01;
-    static constexpr uint8_t dec = 0x10;
-    static constexpr uint8_t oct = 0x20;
-    static constexpr uint8_t hex = 0x40;
-    static constexpr uint8_t basefield = dec | oct | hex;
-
-    constexpr explicit istream(source::buffer &b, uint8_t f = skipws) : sb(b), flags(f) {}
+    constexpr explicit istream(source::buffer &b) : sb(b) {}
     istream(const istream &) = delete;
     istream &operator=(const istream &) = delete;
 
@@ -49,25 +43,27 @@ public:
     // 2^32 and stores whenever it got past ipfx, 0 after a failed conversion.
     istream &operator>>(int32_t &n);
 
-    // ipfx begins every extraction: it says whether the stream is good, and,
-    // for need 0, first flushes the tied stream and skips whitespace.
-    bool ipfx(int need);
-    bool eatwhite();
-
     uint8_t rdstate() const { return state; }
     source &rdbuf() { return sb; }
     explicit operator bool() const { return (state & (failbit | badbit | hardfail)) == 0; }
 
     // tie is flushed before every extraction that starts good; the stream
-    // set-up ties cin to cout.
-    tied *tie = nullptr;
+    // set-up ties cin to cout. An untied reader points at an empty stream
+    // that nothing is ever written to, so the test needs no null check.
+    tied *tie = &untied;
 
 private:
-    template <unsigned base> uint32_t convert(source::cursor &cur, int c, uint8_t ateof);
+    static inline tied untied;
+
+    // The steps of an extraction, all reading through the extraction's one
+    // cursor.
+    int ipfx(source::cursor &cur);
+    int eatwhite(source::cursor &cur);
+    uint32_t convert(source::cursor &cur, int c, unsigned base, uint8_t ateof);
 
     source sb;
-    uint8_t flags;
-    uint8_t state = goodbit;
+    uint32_t state =
+        goodbit; // not a char type, which the compiler must assume any store may change
 };
 
 // cin reads standard input.

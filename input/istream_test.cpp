@@ -31,7 +31,6 @@ struct step {
 struct row {
     string in;
     std::vector<step> steps;
-    uint8_t flags = istream::skipws;
 };
 
 const string crs(1500, '\r');
@@ -115,14 +114,6 @@ const row rows[] = {
      "5",
      {{keep, EF, E}}},
     {"3 \r\x1a\r 4", {{3, G, ' '}, {keep, EF, E}}},
-    // A base fixed in the format flags takes the digits without a prefix.
-    {"1f 0x1f", {{31, G, ' '}, {0, G, 'x'}}, istream::skipws | istream::hex},
-    {"17 8", {{15, G, ' '}, {keep, F, '8'}}, istream::skipws | istream::oct},
-    {"010", {{10, G, E}}, istream::skipws | istream::dec},
-    // Without whitespace skipping, what the converter finds is what counts.
-    {" 5", {{keep, F, ' '}}, 0},
-    {"", {{keep, EF, E}}, istream::dec},
-    {"", {{keep, EB, E}}, istream::hex},
 };
 
 // The ways of delivering an input: each gives the chunks that successive reads return.
@@ -178,7 +169,7 @@ TEST(Reader, Rows)
             fake::sys.chunks = d.chunks(r.in);
             size_t total = fake::sys.chunks.size();
             source::buffer buf;
-            istream in(buf, r.flags);
+            istream in(buf);
             int16_t v = 4321;
             int want = v;
             for (size_t i = 0; i < r.steps.size(); ++i) {
