@@ -15,6 +15,8 @@ set(dosflags "-m16 -march=i386 -ffreestanding -fno-exceptions -fno-rtti -fno-thr
 -falign-functions=1 -falign-jumps=1 -falign-loops=1 -falign-labels=1")
 set(CMAKE_CXX_FLAGS_INIT "${dosflags}")
 set(CMAKE_ASM_FLAGS_INIT "-m16")
-set(CMAKE_CXX_FLAGS_RELEASE_INIT "-Os")
+# Size before speed: inline only the trivial, and let no pass copy code to
+# save a jump (loop unswitching, loop header copying, jump threading).
+set(CMAKE_CXX_FLAGS_RELEASE_INIT "-Os -finline-limit=1 -fno-unswitch-loops -fno-tree-ch -fno-thread-jumps")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-nostdlib -static -Wl,-m,elf_i386 -Wl,--gc-sections \
 -Wl,--build-id=none -Wl,-z,noexecstack -Wl,--no-warn-rwx-segments")
