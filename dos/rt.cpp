@@ -1,44 +1,23 @@
 // What the compiled code expects of a run-time library, and the normal end of
-// the process: a small fixed table of the destructors that the global objects
-// register as they are constructed.
+// the process.
 #include "platform/platform.h"
 
 #include <stddef.h>
 
-namespace {
-
-struct entry {
-    void (*f)(void *);
-    void *p;
-};
-
-entry table[4];
-unsigned count;
-
-} // namespace
+// The destructors of the global objects, which the linker script gathers
+// (the build asks for them there rather than registered with atexit).
+extern void (*__fini_array_start[])();
+extern void (*__fini_array_end[])();
 
 extern "C" {
 
-void *__dso_handle;
-
-int
-__cxa_atexit(void (*f)(void *), void *p, void *)
-{
-    if (count == sizeof table / sizeof table[0])
-        return -1;
-    table[count++] = {f, p};
-    return 0;
-}
-
-// finish runs the destructors, last registered first, and ends the process
+// finish runs the destructors, last constructed first, and ends the process
 // with the status that main returned.
 [[noreturn]] void
 finish(int status)
 {
-    while (count > 0) {
-        --count;
-        table[count].f(table[count].p);
-    }
+    for (auto f = __fini_array_end; f != __fini_array_start;)
+        (*--f)();
     platform::quit(status);
 }
 

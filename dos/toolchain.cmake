@@ -7,10 +7,12 @@ set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 set(MAXGAP_DOS ON)
 
 # -march=i386 keeps out CMOV and SSE, which a DOS machine may not have;
-# -fno-pic, since nothing would fill a GOT. All code is the program's own, so
+# -fno-pic, since nothing would fill a GOT; -fno-use-cxa-atexit, so that the
+# destructors of global objects go into .fini_array, which dos/rt.cpp runs at
+# the end, with no registration at run time. All code is the program's own, so
 # arguments go in registers (dos/start.S relies on it) and nothing is aligned.
 set(dosflags "-m16 -march=i386 -ffreestanding -fno-exceptions -fno-rtti -fno-threadsafe-statics \
--fno-pic -fno-stack-protector -fcf-protection=none -fno-asynchronous-unwind-tables \
+-fno-pic -fno-stack-protector -fcf-protection=none -fno-asynchronous-unwind-tables -fno-use-cxa-atexit \
 -ffunction-sections -fdata-sections -mregparm=3 -mpreferred-stack-boundary=2 \
 -falign-functions=1 -falign-jumps=1 -falign-loops=1 -falign-labels=1")
 set(CMAKE_CXX_FLAGS_INIT "${dosflags}")

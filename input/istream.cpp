@@ -85,8 +85,7 @@ istream::operator>>(int32_t &n)
     if (c == source::eof)
         return *this;
     bool neg = c == '-';
-    if (neg || c == '+')
-        c = cur.snextc();
+    c = cur.skip(neg || c == '+');
     uint32_t v = 0;
     if (c != '0')
         v = convert(cur, c, 10, failbit);

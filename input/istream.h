@@ -62,8 +62,9 @@ private:
     uint32_t convert(source::cursor &cur, int c, unsigned base, uint8_t ateof);
 
     source sb;
-    uint32_t state =
-        goodbit; // not a char type, which the compiler must assume any store may change
+    // A word, not a byte: a store to any byte might change a byte, as far as
+    // the compiler knows, and it would test the state afresh after each one.
+    uint32_t state = goodbit;
 };
 
 // cin reads standard input.

@@ -19,39 +19,40 @@ public:
     source(const source &) = delete;
     source &operator=(const source &) = delete;
 
-    // sgetc peeks at the current character without taking it. A carriage
-    // return is never the reader's: at one, underflow steps over it, or, at
-    // the one that marks the end of the block, reads the next block.
-    int sgetc()
-    {
-        int c = *pos;
-        return c != '\r' ? c : underflow();
-    }
-
-    // snextc takes the current character and peeks at the next. The current
-    // character must not be eof: callers take only what sgetc showed them.
-    int snextc()
-    {
-        ++pos;
-        return sgetc();
-    }
-
     // A cursor reads the source through a copy of its position, which the
     // compiler can keep in a register; it puts the position back before it
-    // refills and when it goes.
+    // refills and when it goes. The reader reads through one.
     class cursor {
     public:
         explicit cursor(source &s) : sb(s), p(s.pos) {}
         ~cursor() { sb.pos = p; }
+
+        // sgetc peeks at the current character without taking it. A
+        // carriage return is never the reader's: at one, underflow steps
+        // over it, or, at the one that marks the end of the block, reads the
+        // next block.
         int sgetc()
         {
             int c = *p;
             return c != '\r' ? c : slow();
         }
+
+        // snextc takes the current character and peeks at the next. The
+        // current character must not be eof: callers take only what sgetc
+        // showed them.
         int snextc()
         {
-            int c = *++p;
-            return c != '\r' ? c : slow();
+            ++p;
+            return sgetc();
+        }
+
+        // skip takes the current character when take is true, and peeks,
+        // without a branch on take: whether a number has a sign is anyone's
+        // guess.
+        int skip(bool take)
+        {
+            p += take;
+            return sgetc();
         }
 
     private:
@@ -62,9 +63,14 @@ public:
             p = sb.pos;
             return c;
         }
+
         source &sb;
         const unsigned char *p;
     };
+
+    // The same two, on the source itself.
+    int sgetc() { return cursor(*this).sgetc(); }
+    int snextc() { return cursor(*this).snextc(); }
 
 private:
     int underflow();

@@ -21,8 +21,7 @@ public:
     ostream &operator<<(int32_t v);
     ostream &operator<<(const char *s);
 
-    // flush, from tied, writes out what the buffer holds.
-
+    // flush (from tied) writes out what the buffer holds.
     explicit operator bool() const { return !failed; }
 
     // unitbuf flushes after every insertion; the stream set-up turns it on
