@@ -11,17 +11,27 @@ isspace(int c)
     return c <= ' ' && (c == ' ' || unsigned(c - '\t') <= '\r' - '\t');
 }
 
+// hexvalue holds the worth of each character as a hexadecimal digit, 16 for
+// none, at c + 1 so that eof has a place too. It is worked out once, at
+// start-up, into zero-initialised memory: the program image holds no table.
+struct hexvalue {
+    uint8_t at[257];
+
+    hexvalue()
+    {
+        for (int c = -1; c < 256; ++c) {
+            unsigned d = unsigned(c - '0');
+            unsigned l = unsigned(c | 0x20) - 'a';
+            at[c + 1] = uint8_t(d < 10 ? d : l < 6 ? l + 10 : 16);
+        }
+    }
+} hex;
+
 // digit is the worth of c as a digit of base (8, 10 or 16), or -1.
 inline int
 digit(int c, unsigned base)
 {
-    unsigned d = unsigned(c - '0');
-    if (base > 10) {
-        // Without a branch: whether a letter or a digit comes next is anyone's guess.
-        unsigned l = unsigned(c | 0x20) - 'a';
-        unsigned h = l < base - 10 ? l + 10 : base;
-        d = d < 10 ? d : h;
-    }
+    unsigned d = base > 10 ? hex.at[c + 1] : unsigned(c - '0');
     return d < base ? int(d) : -1;
 }
 
