@@ -64,14 +64,17 @@ done
 args+=(-n "maxgap mixed" "$maxgap < $data/mix-100M")
 hyperfine --style basic --warmup 1 --runs "$runs" --export-json "$tools/speed.json" "${args[@]}" >&2
 
-# Start-up: the smallest input, against /bin/true.
-hyperfine --style basic --warmup 50 --runs 1000 --export-json "$tools/start.json" \
+# Start-up: the smallest input, against /bin/true, twice over in turn, since
+# the machine's load drifts between one command's runs and the next's.
+hyperfine --style basic --warmup 100 --runs 1000 --export-json "$tools/start.json" \
+    -n maxgap "$maxgap < $data/tiny" -n /bin/true "/bin/true < $data/tiny" \
     -n maxgap "$maxgap < $data/tiny" -n /bin/true "/bin/true < $data/tiny" >&2
 
 # Peak resident memory, on the smallest and the largest input: the lowest of
-# five runs, since the loader's share of it varies from run to run.
+# fifteen runs, since the dynamic loader's share of it varies by some 100 KiB
+# from run to run.
 peak() {
-    for _ in 1 2 3 4 5; do /usr/bin/time -f %M "$maxgap" <"$1" 2>&1 >/dev/null | tail -n 1; done |
+    for _ in $(seq 15); do /usr/bin/time -f %M "$maxgap" <"$1" 2>&1 >/dev/null | tail -n 1; done |
         sort -n | head -n 1
 }
 mem1M=$(peak "$data/dec-1M")

@@ -45,7 +45,9 @@ public:
 
     uint8_t rdstate() const { return state; }
     source &rdbuf() { return sb; }
-    explicit operator bool() const { return (state & (failbit | badbit | hardfail)) == 0; }
+    // The stream is good while none of failbit, badbit and hardfail is set.
+    // eofbit never comes alone, so that is while no bit at all is set.
+    explicit operator bool() const { return state == goodbit; }
 
     // tie is flushed before every extraction that starts good; the stream
     // set-up ties cin to cout. An untied reader points at an empty stream
