@@ -70,11 +70,12 @@ hyperfine --style basic --warmup 100 --runs 1000 --export-json "$tools/start.jso
     -n maxgap "$maxgap < $data/tiny" -n /bin/true "/bin/true < $data/tiny" \
     -n maxgap "$maxgap < $data/tiny" -n /bin/true "/bin/true < $data/tiny" >&2
 
-# Peak resident memory, on the smallest and the largest input: the lowest of
-# fifteen runs, since the dynamic loader's share of it varies by some 100 KiB
-# from run to run.
+# Peak resident memory, on the smallest and the largest input, with address
+# space randomisation off (setarch -R): with it, the share of the dynamic
+# loader and the C library varies by some 100 KiB from run to run. The
+# lowest of three runs.
 peak() {
-    for _ in $(seq 15); do /usr/bin/time -f %M "$maxgap" <"$1" 2>&1 >/dev/null | tail -n 1; done |
+    for _ in 1 2 3; do setarch -R /usr/bin/time -f %M "$maxgap" <"$1" 2>&1 >/dev/null | tail -n 1; done |
         sort -n | head -n 1
 }
 mem1M=$(peak "$data/dec-1M")
