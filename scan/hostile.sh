@@ -51,11 +51,16 @@ stdin-directory) run 1 '' "</ >$tmp/out" ;;
 stdin-null) run 1 '' "</dev/null >$tmp/out" ;;
 stdout-closed) run 2 '' "<$data/sample.in >&-" ;;
 broken-pipe)
-    # The reader of the pipe is gone before the program writes: SIGPIPE ends
-    # it, which the shell reports as 128 + 13.
-    { sleep 0.3; "$bin" <"$data/sample.in" 2>"$tmp/err"; echo $? >"$tmp/st"; } | true
-    st=$(cat "$tmp/st")
-    [ "$st" = 141 ] && [ ! -s "$tmp/err" ] || { echo "FAIL broken-pipe: status $st"; exit 1; }
+    # Standard output is a pipe whose reading end is already closed: SIGPIPE
+    # ends the program (a shell would report 128 + 13).
+    python3 - "$bin" "$data/sample.in" <<'PY' || exit 1
+import os, subprocess, sys
+r, w = os.pipe()
+os.close(r)
+p = subprocess.run([sys.argv[1]], stdin=open(sys.argv[2]), stdout=w, stderr=subprocess.PIPE)
+if p.returncode != -13 or p.stderr:
+    sys.exit(f"FAIL broken-pipe: status {p.returncode}, standard error {p.stderr!r}")
+PY
     ;;
 cr-flood)
     # 100 MB of carriage returns, then a short valid input.
