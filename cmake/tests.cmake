@@ -30,8 +30,7 @@ file(GLOB seeds ${PROJECT_SOURCE_DIR}/fuzz/corpus/* ${PROJECT_SOURCE_DIR}/fuzz/r
 add_test(NAME fuzz.replay COMMAND fuzz-replay ${seeds})
 
 # The program with failing system calls (platform/faults.cpp).
-add_executable(maxgap-faults scan/main.cpp scan/cout.cpp input/cin.cpp platform/posix.cpp
-  platform/faults.cpp)
+add_executable(maxgap-faults ${program_sources} platform/posix.cpp platform/faults.cpp)
 target_link_libraries(maxgap-faults PRIVATE core)
 target_link_options(maxgap-faults PRIVATE -Wl,--wrap=read,--wrap=write,--wrap=fstat)
 add_test(NAME faults COMMAND sh ${PROJECT_SOURCE_DIR}/platform/faults.sh

@@ -5,39 +5,37 @@
 
 namespace {
 
-uint16_t
-offset(const void *p)
-{
-    return uint16_t(reinterpret_cast<uintptr_t>(p));
-}
-
-} // namespace
-
-// AH=3Fh: read from a handle. A carry means failure, which ends the input.
+// transfer moves n bytes between buf and a handle with INT 21h function ah
+// (3Fh reads, 40h writes) and returns the count moved, or -1 when the call
+// set the carry flag.
 int32_t
-platform::read(unsigned char *buf, uint16_t n)
+transfer(uint8_t ah, uint16_t handle, const void *buf, uint16_t n)
 {
     uint16_t ax;
     bool cf;
     asm volatile("int $0x21"
                  : "=a"(ax), "=@ccc"(cf)
-                 : "a"(uint16_t(0x3f00)), "b"(uint16_t(0)), "c"(n), "d"(offset(buf))
+                 : "a"(uint16_t(ah << 8)), "b"(handle), "c"(n),
+                   "d"(uint16_t(reinterpret_cast<uintptr_t>(buf)))
                  : "memory");
     return cf ? -1 : ax;
 }
 
-// AH=40h: write to a handle. A short count means the disk is full; there is
-// no point in trying the rest.
+} // namespace
+
+// AH=3Fh: read from standard input. A failure ends the input.
+int32_t
+platform::read(unsigned char *buf, uint16_t n)
+{
+    return transfer(0x3f, 0, buf, n);
+}
+
+// AH=40h: write to standard output. A short count means the disk is full;
+// there is no point in trying the rest.
 bool
 platform::write(const unsigned char *buf, uint16_t n)
 {
-    uint16_t ax;
-    bool cf;
-    asm volatile("int $0x21"
-                 : "=a"(ax), "=@ccc"(cf)
-                 : "a"(uint16_t(0x4000)), "b"(uint16_t(1)), "c"(n), "d"(offset(buf))
-                 : "memory");
-    return !cf && ax == n;
+    return transfer(0x40, 1, buf, n) == n;
 }
 
 // AX=4400h: the device information word of a handle; bit 7 marks a character device.
