@@ -5,7 +5,7 @@ include(GoogleTest)
 
 add_executable(unit
   input/istream_test.cpp input/exhaustive_test.cpp
-  scan/ostream_test.cpp scan/scan_test.cpp
+  output/ostream_test.cpp scan/scan_test.cpp
   platform/fake.cpp)
 target_link_libraries(unit PRIVATE core GTest::gtest_main)
 gtest_discover_tests(unit)

@@ -8,7 +8,7 @@
 //   a blank after the terminating pair;
 // - the result is -1 (no terminating pair) or between 0 and 65535, and after
 //   a failed scan the reader's state bits do not depend on the above either.
-#include "input/istream.h"
+#include "input/testing.h"
 #include "platform/fake.h"
 #include "scan/scan.h"
 
@@ -48,12 +48,12 @@ result(const chunks &c)
 {
     fake::reset();
     fake::sys.chunks = c;
-    source::buffer buf;
-    istream in(buf);
+    reader rd;
+    istream &in = rd.in;
     int32_t r = scan(in);
     for (int n : fake::sys.reads)
-        require(n > 0 && n <= 512);
-    return r < 0 ? -1 - in.rdstate() : r;
+        require(n == platform::block);
+    return r < 0 ? -1 - int32_t(in.rdstate()) : r;
 }
 
 void
@@ -61,10 +61,10 @@ reads(const string &s)
 {
     fake::reset();
     fake::sys.chunks = fake::whole(s);
-    source::buffer buf;
-    istream in(buf);
+    reader rd;
+    istream &in = rd.in;
     int16_t v = 0x5a5a;
-    uint8_t state = in.rdstate();
+    istream::iostate state = in.rdstate();
     for (size_t k = 0; k <= s.size() + 1; ++k) {
         int16_t old = v;
         in >> v;

@@ -1,7 +1,7 @@
 // Every 16-bit value, written by the C library's formatter in each base and
 // both as a signed magnitude and as its unsigned bit pattern, reads back as
 // itself through the 16-bit read.
-#include "input/istream.h"
+#include "input/testing.h"
 #include "platform/fake.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +24,8 @@ roundtrip(const char *name, int (*format)(char *, size_t, int))
     }
     fake::reset();
     fake::sys.chunks = fake::blocks(text, 512);
-    source::buffer buf;
-    istream in(buf);
+    reader r;
+    istream &in = r.in;
     int bad = 0;
     for (int v = -32768; v <= 32767; ++v) {
         int16_t got = 0;

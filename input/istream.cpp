@@ -37,22 +37,27 @@ digit(int c, unsigned base)
 
 } // namespace
 
+// The steps of an extraction are inlined into it, and it into each read, so
+// that a number is read in one piece with its cursor in a register; only the
+// refill of the source and the flush of the tie are calls.
+
 // ipfx begins every extraction. When the stream is good it flushes the tied
 // stream and skips whitespace, and it returns the character that the number
 // begins with; eof means that the extraction goes no further, the stream
 // having failed before or now.
-int
+[[gnu::always_inline]] inline int
 istream::ipfx(source::cursor &cur)
 {
     if (state != goodbit)
         return source::eof;
-    tie->flush();
+    if (tie->pending())
+        tie->flush();
     return eatwhite(cur);
 }
 
 // eatwhite skips whitespace and returns the character after it. Only
 // whitespace left is a failure.
-int
+[[gnu::always_inline]] inline int
 istream::eatwhite(source::cursor &cur)
 {
     int c = cur.sgetc();
@@ -66,9 +71,11 @@ istream::eatwhite(source::cursor &cur)
 // convert is the converter of each base: it takes the digits of base from c,
 // the current character, on, and leaves the first character that is no digit
 // in place; each step wraps modulo 2^32. With no digit at all it takes
-// nothing and adds failbit, or eofbit and ateof at the end of the input.
-uint32_t
-istream::convert(source::cursor &cur, int c, unsigned base, uint8_t ateof)
+// nothing and adds failbit, or eofbit and ateof at the end of the input. One
+// for each base, each inlined at its one call.
+template <unsigned base>
+[[gnu::always_inline]] inline uint32_t
+istream::convert(source::cursor &cur, int c, iostate ateof)
 {
     int d = digit(c, base);
     if (d < 0) {
@@ -83,27 +90,35 @@ istream::convert(source::cursor &cur, int c, unsigned base, uint8_t ateof)
     return v;
 }
 
-// A leading 0 chooses octal, 0x or 0X hexadecimal, and a 0 followed by
-// anything else is the number 0, its follower left unread: no converter runs
-// for it. The end of the input where digits must begin is a failbit for the
-// decimal converter, and a badbit for the other two.
-istream &
-istream::operator>>(int32_t &n)
+// extract is the 32-bit extraction. A leading 0 chooses octal, 0x or 0X
+// hexadecimal, and a 0 followed by anything else is the number 0, its
+// follower left unread: no converter runs for it. The end of the input where
+// digits must begin is a failbit for the decimal converter and a badbit for
+// the hexadecimal one; the octal converter is only entered with an octal
+// digit, so it never meets that end.
+[[gnu::always_inline]] inline void
+istream::extract(int32_t &n)
 {
     source::cursor cur(sb);
     int c = ipfx(cur);
     if (c == source::eof)
-        return *this;
+        return;
     bool neg = c == '-';
     c = cur.skip(neg || c == '+');
     uint32_t v = 0;
     if (c != '0')
-        v = convert(cur, c, 10, failbit);
+        v = convert<10>(cur, c, failbit);
     else if (c = cur.snextc(); c == 'x' || c == 'X')
-        v = convert(cur, cur.snextc(), 16, badbit);
+        v = convert<16>(cur, cur.snextc(), badbit);
     else if (digit(c, 8) >= 0)
-        v = convert(cur, c, 8, badbit);
+        v = convert<8>(cur, c, badbit);
     n = int32_t(neg ? 0u - v : v);
+}
+
+istream &
+istream::operator>>(int32_t &n)
+{
+    extract(n);
     return *this;
 }
 
@@ -111,7 +126,8 @@ istream &
 istream::operator>>(int16_t &n)
 {
     int32_t v = 0;
-    if (*this >> v)
+    extract(v);
+    if (*this)
         n = int16_t(v);
     return *this;
 }

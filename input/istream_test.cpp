@@ -2,7 +2,7 @@
 // the value it leaves in the variable, the state after it, and the character
 // that sgetc shows next. Every row runs under several ways of delivering the
 // same bytes, which must not change anything.
-#include "input/istream.h"
+#include "input/testing.h"
 #include "platform/fake.h"
 
 #include <gtest/gtest.h>
@@ -17,14 +17,15 @@ using std::string;
 
 constexpr int keep = 1 << 20; // the read leaves the variable as it was
 constexpr int E = source::eof;
-constexpr uint8_t G = istream::goodbit;
-constexpr uint8_t EF = istream::eofbit | istream::failbit;
-constexpr uint8_t F = istream::failbit;
-constexpr uint8_t EB = istream::eofbit | istream::badbit;
+using iostate = istream::iostate;
+constexpr iostate G = istream::goodbit;
+constexpr iostate EF = istream::eofbit | istream::failbit;
+constexpr iostate F = istream::failbit;
+constexpr iostate EB = istream::eofbit | istream::badbit;
 
 struct step {
     int value;
-    uint8_t state;
+    iostate state;
     int next;
 };
 
@@ -35,7 +36,7 @@ struct row {
 
 const string crs(1500, '\r');
 
-const row rows[] = {
+const row fixed[] = {
     // Octal after a leading 0.
     {"010", {{8, G, E}}},
     {"017", {{15, G, E}}},
@@ -116,6 +117,40 @@ const row rows[] = {
     {"3 \r\x1a\r 4", {{3, G, ' '}, {keep, EF, E}}},
 };
 
+// The bytes on either side of each class, which belong to none of them: the
+// control characters and the no-break spaces next to the blanks, the
+// characters next to the digits of each base.
+std::vector<row>
+neighbours()
+{
+    std::vector<row> v;
+    auto no = [](unsigned char c) { return step{keep, F, c}; };
+    for (string b : {"\x08", "\x0e", "\x1c", "\x1d", "\x1e", "\x1f", "\x7f", "\x85", "\xa0",
+                     "\xc2\xa0", "\xe3\x80\x80"}) {
+        unsigned char c = static_cast<unsigned char>(b[0]);
+        v.push_back({"1" + b + "2", {{1, G, c}, no(c)}});
+        v.push_back({b + "2", {no(c)}});
+    }
+    for (unsigned char c : {':', '@', 'G', '`', 'g', '\xff'}) {
+        v.push_back({string("0x") + char(c), {no(c)}});
+        v.push_back({string("0x1") + char(c), {{1, G, c}, no(c)}});
+    }
+    for (unsigned char c : {'/', ':'})
+        v.push_back({string("5") + char(c), {{5, G, c}, no(c)}});
+    for (unsigned char c : {'8', '9'})
+        v.push_back({string("07") + char(c), {{7, G, c}, {c - '0', G, E}}});
+    return v;
+}
+
+std::vector<row>
+rows()
+{
+    std::vector<row> v(std::begin(fixed), std::end(fixed));
+    for (const row &r : neighbours())
+        v.push_back(r);
+    return v;
+}
+
 // The ways of delivering an input: each gives the chunks that successive reads return.
 std::vector<string>
 cuts(const string &s, const std::function<bool(size_t)> &cut)
@@ -162,14 +197,14 @@ show(const string &s)
 
 TEST(Reader, Rows)
 {
-    for (const row &r : rows) {
+    for (const row &r : rows()) {
         for (const delivery &d : deliveries) {
             SCOPED_TRACE("input \"" + show(r.in) + "\" delivered " + d.name);
             fake::reset();
             fake::sys.chunks = d.chunks(r.in);
             size_t total = fake::sys.chunks.size();
-            source::buffer buf;
-            istream in(buf);
+            reader rd;
+            istream &in = rd.in;
             int16_t v = 4321;
             int want = v;
             for (size_t i = 0; i < r.steps.size(); ++i) {
@@ -181,8 +216,9 @@ TEST(Reader, Rows)
                 EXPECT_EQ(in.rdstate(), t.state) << "read " << i + 1;
                 EXPECT_EQ(in.rdbuf().sgetc(), t.next) << "read " << i + 1;
             }
+            // Every request is for a whole block, however little arrives.
             for (int n : fake::sys.reads)
-                EXPECT_LE(n, 512);
+                EXPECT_EQ(n, platform::block);
             // Nothing past the first byte 26 is ever asked for.
             size_t z = r.in.find('\x1a');
             if (z != string::npos) {
@@ -202,8 +238,8 @@ TEST(Reader, FailedReadIsEndOfInput)
     fake::reset();
     fake::sys.chunks = {"12 3", "4 5"};
     fake::sys.failread = 2;
-    source::buffer buf;
-    istream in(buf);
+    reader r;
+    istream &in = r.in;
     int16_t a = 0, b = 0, c = 9;
     in >> a >> b >> c;
     EXPECT_EQ(a, 12);
@@ -214,23 +250,53 @@ TEST(Reader, FailedReadIsEndOfInput)
     EXPECT_EQ(fake::sys.reads.size(), 2u);
 }
 
-int ties;
+// The 32-bit extraction stores whenever it got past ipfx: the value, or 0
+// after a failed conversion. Once failed, it stores nothing.
+TEST(Reader, Wide)
+{
+    struct wide {
+        string in;
+        std::vector<std::pair<int64_t, iostate>> steps; // value after each read, state
+    };
+    const wide rows[] = {
+        {"4294967295 2147483648 -2147483648 -4294967297",
+         {{-1, G}, {INT32_MIN, G}, {INT32_MIN, G}, {-1, G}}},
+        {"x", {{0, F}, {keep, F}}},
+        {"- 5", {{0, F}}},
+        {"0x", {{0, EB}, {keep, EB}}},
+        {"0x 1", {{0, F}, {keep, F}}},
+        {"7", {{7, G}, {keep, EF}}},
+    };
+    for (const wide &w : rows) {
+        SCOPED_TRACE("input \"" + w.in + "\"");
+        fake::reset();
+        fake::sys.chunks = fake::whole(w.in);
+        reader r;
+        for (auto [value, state] : w.steps) {
+            int32_t v = 4321;
+            r.in >> v;
+            EXPECT_EQ(v, value == keep ? 4321 : value);
+            EXPECT_EQ(r.in.rdstate(), state);
+        }
+    }
+}
 
-// The tie runs before every extraction that starts good, and never after a failure.
+// The tie is flushed before every extraction that starts good, failing or
+// not, and never after a failure.
 TEST(Reader, TieBeforeEachGoodRead)
 {
     fake::reset();
     fake::sys.chunks = {"1 2 x 3"};
-    source::buffer buf;
-    istream in(buf);
-    tied t{1, [](tied &) { ++ties; }}; // never empties, so every flush drains
-    in.tie = &t;
-    ties = 0;
+    reader r;
     int16_t v;
-    in >> v >> v;
-    EXPECT_EQ(ties, 2);
-    in >> v >> v >> v;
-    EXPECT_EQ(ties, 3);
+    r.out << 1;
+    r.in >> v;
+    r.in >> v; // nothing waits: no write
+    r.out << 2;
+    r.in >> v; // fails at the x
+    r.out << 3;
+    r.in >> v >> v;
+    EXPECT_EQ(fake::sys.writes, (std::vector<string>{"1", "2"}));
     EXPECT_EQ(v, 2);
 }
 

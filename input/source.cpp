@@ -18,7 +18,7 @@ source::underflow()
             return *pos;
         if (done)
             return eof;
-        int32_t n = platform::read(buf, block);
+        int32_t n = platform::read(buf, platform::block);
         if (n <= 0) {
             done = true;
             return eof;

@@ -1,8 +1,10 @@
-// source is the character source over standard input: it reads the input in
-// blocks of at most 512 bytes and hands the reader one character at a time,
+// source is the character source over standard input: it asks the system for
+// the input a block at a time and hands the reader one character at a time,
 // with the text-mode rules applied. Every carriage return is removed, and the
 // first byte 26 (Ctrl-Z) ends the input for good.
 #pragma once
+
+#include "platform/platform.h"
 
 #include <stdint.h>
 
@@ -11,8 +13,7 @@ public:
     // eof is what sgetc returns at the end of the input; it is no byte.
     static constexpr int eof = -1;
     // A block, and the byte after it that marks its end.
-    static constexpr uint16_t block = 512;
-    using buffer = unsigned char[block + 1];
+    using buffer = unsigned char[platform::block + 1];
 
     // The source reads into b, which it keeps for its whole life.
     constexpr explicit source(buffer &b) : buf(b) {}
@@ -64,12 +65,11 @@ public:
         const unsigned char *p;
     };
 
-    // The same two, on the source itself.
+    // sgetc on the source itself: what the next read will begin with.
     int sgetc() { return cursor(*this).sgetc(); }
-    int snextc() { return cursor(*this).snextc(); }
 
 private:
-    int underflow();
+    [[gnu::noinline]] int underflow();
 
     static constexpr unsigned char rest = '\r';
 

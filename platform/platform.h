@@ -8,6 +8,11 @@
 
 namespace platform {
 
+// block is the size of every read request and of the output buffer. DOS moves
+// a file in 512-byte sectors, and how much of a shared input the program uses
+// up is counted in these blocks.
+constexpr uint16_t block = 512;
+
 // read fills buf with at most n bytes of standard input and returns their
 // count: 0 at the end of the input, -1 when the system refuses the read.
 int32_t read(unsigned char *buf, uint16_t n);

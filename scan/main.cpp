@@ -1,7 +1,6 @@
 // maxgap: the greatest difference of the pairs of numbers on standard input.
-#include "input/istream.h"
-#include "ostream.h"
 #include "scan.h"
+#include "streams.h"
 
 // The exit status is 0 once the result line is out, 1 when the input ended or
 // went wrong before the terminating pair; the tear-down of the streams makes

@@ -1,6 +1,8 @@
 #include "scan.h"
 
-int32_t
+// The whole read of a number, down to each character, is inlined into the
+// scan at each of its three reads.
+[[gnu::flatten]] int32_t
 scan(istream &in)
 {
     int16_t g, b, a;

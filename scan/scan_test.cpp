@@ -1,5 +1,6 @@
 // The scan over whole inputs: the result, or -1 when the input gives out
 // before the terminating pair.
+#include "input/testing.h"
 #include "platform/fake.h"
 #include "scan/scan.h"
 
@@ -47,9 +48,8 @@ TEST(Scan, Results)
         SCOPED_TRACE("input \"" + r.in + "\"");
         fake::reset();
         fake::sys.chunks = fake::bytes(r.in);
-        source::buffer buf;
-        istream in(buf);
-        EXPECT_EQ(scan(in), r.max);
+        reader rd;
+        EXPECT_EQ(scan(rd.in), r.max);
     }
 }
 
@@ -58,8 +58,8 @@ TEST(Scan, NothingReadPastTheEnd)
 {
     fake::reset();
     fake::sys.chunks = {"1 2 3 4 0", " \xff\x01 junk"};
-    source::buffer buf;
-    istream in(buf);
+    reader r;
+    istream &in = r.in;
     EXPECT_EQ(scan(in), 1);
     EXPECT_EQ(in.rdstate(), istream::goodbit);
     EXPECT_EQ(in.rdbuf().sgetc(), ' ');

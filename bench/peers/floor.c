@@ -5,12 +5,12 @@
 int
 main(void)
 {
-	static unsigned char buf[512];
-	long lines = 0;
-	ssize_t n;
-	while ((n = read(0, buf, sizeof buf)) > 0)
-		for (ssize_t i = 0; i < n; i++)
-			lines += buf[i] == '\n';
-	printf("%ld\n", lines);
-	return 0;
+    static unsigned char buf[512];
+    long lines = 0;
+    ssize_t n;
+    while ((n = read(0, buf, sizeof buf)) > 0)
+        for (ssize_t i = 0; i < n; i++)
+            lines += buf[i] == '\n';
+    printf("%ld\n", lines);
+    return 0;
 }

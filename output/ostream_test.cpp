@@ -1,8 +1,7 @@
 // The output stream: which write calls reach the system, with which bytes,
 // for a terminal and for anything else, and what a failing write leaves.
-#include "input/istream.h"
+#include "output/ostream.h"
 #include "platform/fake.h"
-#include "scan/ostream.h"
 
 #include <gtest/gtest.h>
 
@@ -72,24 +71,6 @@ TEST(Output, FullBuffer)
     EXPECT_EQ(fake::sys.writes, writes{text + "\r"});
     o.flush();
     EXPECT_EQ(fake::sys.writes, (writes{text + "\r", "\n9"}));
-}
-
-// A read that starts good first writes out what the tied stream holds.
-ostream::buffer outbuf;
-ostream out(outbuf);
-
-TEST(Output, TieFlushesBeforeRead)
-{
-    fake::reset();
-    fake::sys.chunks = {"5"};
-    source::buffer buf;
-    istream in(buf);
-    in.tie = &out;
-    out << 3;
-    EXPECT_TRUE(fake::sys.writes.empty());
-    int16_t v;
-    in >> v;
-    EXPECT_EQ(fake::sys.writes, writes{"3"});
 }
 
 } // namespace

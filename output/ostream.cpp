@@ -1,16 +1,15 @@
 #include "ostream.h"
 
-#include "platform/platform.h"
-
-// drainout writes out the buffer, which is not empty. After a failed write
-// the stream only drops what it is given.
+// flush hands the buffer to the system. After a failed write the stream only
+// drops what it is given.
 void
-ostream::drainout(tied &t)
+ostream::flush()
 {
-    auto &o = static_cast<ostream &>(t);
-    if (!o.failed)
-        o.failed = !platform::write(o.buf, o.n);
-    o.n = 0;
+    if (n == 0)
+        return;
+    if (!failed)
+        failed = !platform::write(buf, n);
+    n = 0;
 }
 
 // put adds c to the buffer, a line feed as a carriage return and a line feed,
@@ -20,7 +19,7 @@ ostream::put(char c)
 {
     if (c == '\n')
         put('\r');
-    if (n == size)
+    if (n == platform::block)
         flush();
     buf[n++] = static_cast<unsigned char>(c);
 }

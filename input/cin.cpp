@@ -1,5 +1,0 @@
-#include "istream.h"
-
-// Constant-initialised: it is ready before any code runs.
-static source::buffer block;
-istream cin(block);
