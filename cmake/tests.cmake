@@ -10,44 +10,65 @@ add_executable(unit
 target_link_libraries(unit PRIVATE core GTest::gtest_main)
 gtest_discover_tests(unit)
 
-# End to end: each line of scan/testdata/cases names a NAME.in, whose bytes
+# table(FILE VAR): the rows of a test table, each a list of its words, joined
+# by |; lines that begin with # and what follows a # on a line are comments.
+function(table file var)
+  file(STRINGS ${file} lines REGEX "^[^#]")
+  set(rows)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "#.*" "" line "${line}")
+    string(REGEX MATCHALL "[^ ]+" words "${line}")
+    list(JOIN words "|" row)
+    list(APPEND rows "${row}")
+  endforeach()
+  set(${var} ${rows} PARENT_SCOPE)
+endfunction()
+
+# The shell-driven tests run the program through the harness, which puts the
+# emulator of a cross build in front of it.
+set(data ${PROJECT_SOURCE_DIR}/scan/testdata)
+list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
+function(shell_test name)
+  add_test(NAME ${name} COMMAND sh ${ARGN})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "MAXGAP_RUN=${emulator}" TIMEOUT 60)
+endfunction()
+
+# End to end: each row of scan/testdata/cases names a NAME.in, whose bytes
 # go to the program, a NAME.out, the bytes it must write, and the status.
-file(STRINGS scan/testdata/cases cases REGEX "^[^#]")
-foreach(line IN LISTS cases)
-  string(REGEX MATCHALL "[^ ]+" f "${line}")
+table(${data}/cases cases)
+set(casepairs)
+foreach(row IN LISTS cases)
+  string(REPLACE "|" ";" f "${row}")
   list(GET f 0 name)
   list(GET f 1 status)
-  add_test(NAME e2e.${name}
-    COMMAND sh ${PROJECT_SOURCE_DIR}/scan/e2e.sh case $<TARGET_FILE:maxgap>
-            ${PROJECT_SOURCE_DIR}/scan/testdata/${name} ${status})
+  list(APPEND casepairs ${name}:${status})
+  shell_test(e2e.${name} ${PROJECT_SOURCE_DIR}/scan/e2e.sh case $<TARGET_FILE:maxgap>
+    ${data}/${name} ${status})
 endforeach()
+foreach(t full tty writes shared)
+  shell_test(e2e.${t} ${PROJECT_SOURCE_DIR}/scan/e2e.sh ${t} $<TARGET_FILE:maxgap> ${data})
+endforeach()
+
 # The fuzz target's checks over its seed corpus and every regression case
 # (fuzz/); the fuzzing itself is make fuzz.
 add_executable(fuzz-replay fuzz/fuzz.cpp fuzz/replay.cpp platform/fake.cpp)
 target_link_libraries(fuzz-replay PRIVATE core)
 file(GLOB seeds ${PROJECT_SOURCE_DIR}/fuzz/corpus/* ${PROJECT_SOURCE_DIR}/fuzz/regress/*
-  ${PROJECT_SOURCE_DIR}/scan/testdata/*.in)
+  ${data}/*.in)
 add_test(NAME fuzz.replay COMMAND fuzz-replay ${seeds})
 
-# The program with failing system calls (platform/faults.cpp).
+# The program with failing system calls (platform/faults.cpp), a test for
+# each row of platform/faults.
 add_executable(maxgap-faults ${program_sources} platform/posix.cpp platform/faults.cpp)
 target_link_libraries(maxgap-faults PRIVATE core)
 target_link_options(maxgap-faults PRIVATE -Wl,--wrap=read,--wrap=write,--wrap=fstat)
-add_test(NAME faults COMMAND sh ${PROJECT_SOURCE_DIR}/platform/faults.sh
-  $<TARGET_FILE:maxgap-faults> ${PROJECT_SOURCE_DIR}/scan/testdata)
-
-# The same cases on MAXGAP.COM in the DOS emulator, and its code checked.
-if(WITH_DOS)
-  add_test(NAME dos.code COMMAND sh ${PROJECT_SOURCE_DIR}/dos/code.sh ${CMAKE_BINARY_DIR}/dos/maxgap.elf)
-  find_program(DOSBOX dosbox)
-  if(DOSBOX)
-    add_test(NAME dos.e2e
-      COMMAND sh ${PROJECT_SOURCE_DIR}/dos/e2e.sh ${CMAKE_BINARY_DIR}/dos/MAXGAP.COM
-              ${CMAKE_BINARY_DIR}/dos/SCREEN.COM ${PROJECT_SOURCE_DIR}/scan/testdata)
-  else()
-    message(WARNING "no dosbox: MAXGAP.COM is built but not run")
-  endif()
-endif()
+table(${PROJECT_SOURCE_DIR}/platform/faults faults)
+foreach(row IN LISTS faults)
+  string(REPLACE "|" ";" f "${row}")
+  list(GET f 0 name)
+  shell_test(faults.${name} ${PROJECT_SOURCE_DIR}/platform/faults.sh
+    $<TARGET_FILE:maxgap-faults> ${data} ${f})
+endforeach()
 
 # Hostile input and broken standard streams; memory is not measured under the
 # sanitizers, whose shadow memory dwarfs the program.
@@ -57,16 +78,22 @@ if(CMAKE_CXX_FLAGS MATCHES "sanitize")
 endif()
 foreach(t stdin-closed stdin-directory stdin-null stdout-closed broken-pipe cr-flood random
           million-digits)
-  add_test(NAME hostile.${t}
-    COMMAND sh ${PROJECT_SOURCE_DIR}/scan/hostile.sh $<TARGET_FILE:maxgap>
-            ${PROJECT_SOURCE_DIR}/scan/testdata ${t} ${maxkib})
+  shell_test(hostile.${t} ${PROJECT_SOURCE_DIR}/scan/hostile.sh $<TARGET_FILE:maxgap> ${data}
+    ${t} ${maxkib})
 endforeach()
 
-foreach(t full tty writes)
-  add_test(NAME e2e.${t}
-    COMMAND sh ${PROJECT_SOURCE_DIR}/scan/e2e.sh ${t} $<TARGET_FILE:maxgap>
-            ${PROJECT_SOURCE_DIR}/scan/testdata)
-endforeach()
+# The same cases on MAXGAP.COM in the DOS emulator, and its code checked.
+if(WITH_DOS)
+  add_test(NAME dos.code COMMAND sh ${PROJECT_SOURCE_DIR}/dos/code.sh ${CMAKE_BINARY_DIR}/dos/maxgap.elf)
+  find_program(DOSBOX dosbox)
+  if(DOSBOX)
+    add_test(NAME dos.e2e
+      COMMAND sh ${PROJECT_SOURCE_DIR}/dos/e2e.sh ${CMAKE_BINARY_DIR}/dos/MAXGAP.COM
+              ${CMAKE_BINARY_DIR}/dos/SCREEN.COM ${data} ${casepairs})
+  else()
+    message(WARNING "no dosbox: MAXGAP.COM is built but not run")
+  endif()
+endif()
 
 # The manual page, as mandoc's linter sees it.
 find_program(MANDOC mandoc)

@@ -4,7 +4,7 @@
 //   MAXGAP_FAULTS="read=eintr,ok write=short,fail tty"
 // The actions are taken a call at a time; the last one marked * repeats, and
 // past the end of the list every call goes through.
-//   read:  ok, one (a single byte), eintr, fail
+//   read:  ok, one (a single byte), eintr, end (0, no error), fail
 //   write: ok, short (half of it, at least a byte), eintr, zero, fail
 //   tty:   fstat of standard output says character device
 #include <cerrno>
@@ -94,6 +94,8 @@ __wrap_read(int fd, void *buf, size_t n)
         return fail(EINTR);
     if (a == "fail")
         return fail(EIO);
+    if (a == "end")
+        return 0;
     return __real_read(fd, buf, a == "one" ? 1 : n);
 }
 

@@ -1,81 +1,62 @@
 #!/bin/sh
 # End-to-end checks of the built program.
-#   e2e.sh case BIN DIR/NAME STATUS  NAME.in on standard input must give NAME.out and STATUS
+#   e2e.sh case BIN DIR/NAME STATUS  NAME.in on standard input gives NAME.out and STATUS
 #   e2e.sh full BIN DIR              standard output on /dev/full gives status 2
-#   e2e.sh tty BIN DIR               on a terminal: the exact bytes, in two writes
+#   e2e.sh tty BIN DIR               on a terminal: the sample's answer, in two writes
 #   e2e.sh writes BIN DIR            to a file or a pipe: one write, after every read
-# Nothing may ever reach standard error. On a mismatch the bytes are dumped.
+#   e2e.sh shared BIN DIR            what the program leaves of a shared standard input
 set -u
 what=$1 bin=$2 data=$3
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fails=0
+. "$(dirname "$0")/../test/harness.sh"
 
-dump() {
-    echo "$1:"
-    od -An -c "$2" | head -20
-}
-
-# expect NAME OUTFILE WANTFILE STATUS WANTSTATUS ERRFILE
-expect() {
-    if ! cmp -s "$2" "$3"; then
-        echo "FAIL $1: output differs"
-        dump expected "$3"
-        dump got "$2"
-        fails=$((fails + 1))
-    fi
-    if [ "$4" != "$5" ]; then
-        echo "FAIL $1: status $4, expected $5"
-        fails=$((fails + 1))
-    fi
-    if [ -s "$6" ]; then
-        echo "FAIL $1: wrote to standard error"
-        dump stderr "$6"
-        fails=$((fails + 1))
-    fi
-}
-
-# writecalls TRACE prints the bytes of each write to fd 1, one call a line.
+# writecalls TRACE prints the bytes of each write to fd 1, one call a line, as
+# strace shows them; wantcalls FILE... prints each file so.
 writecalls() {
-    sed -n 's/^write(1, "\(.*\)", [0-9]*) *= [0-9]*$/\1/p' "$1"
+    sed -n 's/^\([0-9]* *\)\{0,1\}write(1, "\(.*\)", [0-9]*) *= [0-9]*$/\2/p' "$1"
+}
+wantcalls() {
+    for f; do od -An -v -t x1 "$f" | tr -d ' \n' | sed 's/../\\x&/g'; echo; done
 }
 
 case $what in
 case)
-    "$bin" <"$data.in" >"$tmp/out" 2>"$tmp/err"
+    run "$bin" <"$data.in" >"$tmp/out" 2>"$tmp/err"
     expect "$(basename "$data")" "$tmp/out" "$data.out" $? "$4" "$tmp/err"
     ;;
 full)
-    "$bin" <"$data/sample.in" >/dev/full 2>"$tmp/err"
+    run "$bin" <"$data/sample.in" >/dev/full 2>"$tmp/err"
     st=$?
-    : >"$tmp/none"
-    expect full "$tmp/none" "$tmp/none" $st 2 "$tmp/err"
+    expect full /dev/null /dev/null $st 2 "$tmp/err"
     ;;
 tty)
     # script runs the program on a terminal of its own; -onlcr keeps the
     # terminal from adding a carriage return of its own to each line feed.
-    SHELL=/bin/sh script -qec "stty -onlcr; strace -o '$tmp/trace' -e trace=write -xx \
-        '$bin' <'$data/sample.in' 2>'$tmp/err'" /dev/null </dev/null >"$tmp/screen"
+    SHELL=/bin/sh script -qec "stty -onlcr; strace -f -o '$tmp/trace' -e trace=write -xx \
+        ${MAXGAP_RUN:-} '$bin' <'$data/sample.in' 2>'$tmp/err'" /dev/null </dev/null >"$tmp/screen"
     st=$?
-    printf '6\r\n' >"$tmp/want"
-    expect tty "$tmp/screen" "$tmp/want" $st 0 "$tmp/err"
-    printf '%s\n' '\x36' '\x0d\x0a' >"$tmp/wantcalls"
+    expect tty "$tmp/screen" "$data/sample.out" $st 0 "$tmp/err"
+    # The digits, then the line end.
+    head -c -2 "$data/sample.out" >"$tmp/digits"
+    tail -c 2 "$data/sample.out" >"$tmp/end"
+    wantcalls "$tmp/digits" "$tmp/end" >"$tmp/wantcalls"
     writecalls "$tmp/trace" >"$tmp/calls"
-    expect tty-writes "$tmp/calls" "$tmp/wantcalls" 0 0 /dev/null
+    expect tty-writes "$tmp/calls" "$tmp/wantcalls" 0 0
     ;;
 writes)
-    printf '%s\n' '\x36\x0d\x0a' >"$tmp/wantcalls"
+    wantcalls "$data/sample.out" >"$tmp/wantcalls"
     for to in file pipe; do
         if [ $to = file ]; then
-            strace -o "$tmp/trace" -e trace=read,write -xx "$bin" <"$data/sample.in" >"$tmp/out"
+            strace -f -o "$tmp/trace" -e trace=read,write -xx ${MAXGAP_RUN:-} "$bin" \
+                <"$data/sample.in" >"$tmp/out"
         else
-            strace -o "$tmp/trace" -e trace=read,write -xx "$bin" <"$data/sample.in" | cat >"$tmp/out"
+            strace -f -o "$tmp/trace" -e trace=read,write -xx ${MAXGAP_RUN:-} "$bin" \
+                <"$data/sample.in" | cat >"$tmp/out"
         fi
         writecalls "$tmp/trace" >"$tmp/calls"
-        expect "$to-writes" "$tmp/calls" "$tmp/wantcalls" 0 0 /dev/null
+        expect "$to-writes" "$tmp/calls" "$tmp/wantcalls" 0 0
         # The one write comes after the last read of standard input.
-        last=$(grep -n '^read(0,' "$tmp/trace" | tail -1 | cut -d: -f1)
-        first=$(grep -n '^write(1,' "$tmp/trace" | head -1 | cut -d: -f1)
+        last=$(grep -n '^\([0-9]* *\)\{0,1\}read(0,' "$tmp/trace" | tail -1 | cut -d: -f1)
+        first=$(grep -n '^\([0-9]* *\)\{0,1\}write(1,' "$tmp/trace" | head -1 | cut -d: -f1)
         if [ -z "$first" ] || [ -z "$last" ] || [ "$first" -lt "$last" ]; then
             echo "FAIL $to-writes: written while reading"
             cat "$tmp/trace"
@@ -83,5 +64,24 @@ writes)
         fi
     done
     ;;
+shared)
+    # Standard input is read a block of 512 bytes at a time, and no further
+    # than the block that holds the character after the terminating pair: a
+    # command after the program gets the rest. Rows: the bytes ahead of the
+    # sample, and the block at which the rest begins.
+    for row in "0 1" "499 1" "500 2" "1100 3"; do
+        set -- $row
+        { head -c "$1" /dev/zero | tr '\0' ' '; cat "$data/sample.in"
+          head -c 2000 /dev/zero | tr '\0' x; } >"$tmp/in"
+        (run "$bin" >"$tmp/out" 2>"$tmp/err"; echo $? >"$tmp/st"; cat >"$tmp/rest") <"$tmp/in"
+        tail -c +$(($2 * 512 + 1)) "$tmp/in" >"$tmp/wantrest"
+        expect "shared-$1" "$tmp/out" "$data/sample.out" "$(cat "$tmp/st")" 0 "$tmp/err"
+        expect "shared-$1-rest" "$tmp/rest" "$tmp/wantrest" 0 0
+    done
+    ;;
+*)
+    echo "no check $what"
+    exit 2
+    ;;
 esac
-[ $fails -eq 0 ]
+verdict

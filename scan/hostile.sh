@@ -5,77 +5,69 @@
 #   hostile.sh BIN TESTDATA CASE MAXKIB
 set -u
 bin=$1 data=$2 what=$3 maxkib=$4
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
-# run STATUS OUTPUT [redirections as a shell string]: runs the program under
-# /usr/bin/time, if there is one, for its peak memory.
-run() {
-    want=$1 out=$2 redir=$3
-    time=
-    [ "$maxkib" != 0 ] && time="/usr/bin/time -o $tmp/kib -f %M"
-    eval "$time \"\$bin\" $redir" 2>"$tmp/err"
-    st=$?
-    fail=0
-    if [ "$st" != "$want" ]; then
-        echo "FAIL $what: status $st, expected $want"
-        fail=1
-    fi
-    if [ -n "$out" ]; then
-        printf "$out" >"$tmp/want"
-        if ! cmp -s "$tmp/out" "$tmp/want"; then
-            echo "FAIL $what: output"
-            od -An -c "$tmp/out" | head -5
-            fail=1
-        fi
-    fi
-    if [ -s "$tmp/err" ]; then
-        echo "FAIL $what: standard error"
-        head -5 "$tmp/err"
-        fail=1
-    fi
-    if [ "$maxkib" != 0 ] && [ "$(tail -n 1 "$tmp/kib")" -gt "$maxkib" ]; then
-        echo "FAIL $what: peak of $(tail -n 1 "$tmp/kib") KiB"
-        fail=1
-    fi
-    exit $fail
-}
+. "$(dirname "$0")/../test/harness.sh"
 
 # With a standard stream closed, /usr/bin/time would hand its own file the
-# program's descriptor: those cases run without it.
+# program's descriptor: those cases run without it. Under an emulator the
+# peak would be the emulator's.
 case $what in *-closed) maxkib=0 ;; esac
+if [ -n "${MAXGAP_RUN:-}" ] && [ "$maxkib" != 0 ]; then
+    echo "peak memory not measured under an emulator"
+    maxkib=0
+fi
+
+# check WANTSTATUS WANTFILE REDIRECTIONS: runs the program under
+# /usr/bin/time, when memory is measured, with the redirections (a shell
+# string; the output goes to $tmp/out).
+check() {
+    time=
+    [ "$maxkib" != 0 ] && time="/usr/bin/time -o $tmp/kib -f %M"
+    eval "$time \${MAXGAP_RUN:-} \"\$bin\" $3" 2>"$tmp/err"
+    st=$?
+    [ -e "$tmp/out" ] || : >"$tmp/out"
+    expect "$what" "$tmp/out" "$2" "$st" "$1" "$tmp/err"
+    if [ "$maxkib" != 0 ] && [ "$(tail -n 1 "$tmp/kib")" -gt "$maxkib" ]; then
+        echo "FAIL $what: peak of $(tail -n 1 "$tmp/kib") KiB"
+        fails=$((fails + 1))
+    fi
+}
 
 case $what in
-stdin-closed) run 1 '' "<&- >$tmp/out" ;;
-stdin-directory) run 1 '' "</ >$tmp/out" ;;
-stdin-null) run 1 '' "</dev/null >$tmp/out" ;;
-stdout-closed) run 2 '' "<$data/sample.in >&-" ;;
+stdin-closed) check 1 /dev/null "<&- >$tmp/out" ;;
+stdin-directory) check 1 /dev/null "</ >$tmp/out" ;;
+stdin-null) check 1 /dev/null "</dev/null >$tmp/out" ;;
+stdout-closed) check 2 /dev/null "<$data/sample.in >&-" ;;
 broken-pipe)
     # Standard output is a pipe whose reading end is already closed: SIGPIPE
     # ends the program (a shell would report 128 + 13).
-    python3 - "$bin" "$data/sample.in" <<'PY' || exit 1
+    python3 - "$data/sample.in" ${MAXGAP_RUN:-} "$bin" <<'PY' || fails=1
 import os, subprocess, sys
 r, w = os.pipe()
 os.close(r)
-p = subprocess.run([sys.argv[1]], stdin=open(sys.argv[2]), stdout=w, stderr=subprocess.PIPE)
+p = subprocess.run(sys.argv[2:], stdin=open(sys.argv[1]), stdout=w, stderr=subprocess.PIPE)
 if p.returncode != -13 or p.stderr:
     sys.exit(f"FAIL broken-pipe: status {p.returncode}, standard error {p.stderr!r}")
 PY
     ;;
 cr-flood)
-    # 100 MB of carriage returns, then a short valid input.
-    { head -c 100000000 /dev/zero | tr '\0' '\r'; printf '1 2 5 0 0\r\n'; } >"$tmp/in"
-    run 0 '3\r\n' "<$tmp/in >$tmp/out"
+    # 100 MB of carriage returns, then the sample.
+    { head -c 100000000 /dev/zero | tr '\0' '\r'; cat "$data/sample.in"; } >"$tmp/in"
+    check 0 "$data/sample.out" "<$tmp/in >$tmp/out"
     ;;
 random)
     # 100 MB of random bytes, the same every time: nothing like a terminating pair.
     python3 -c 'import random, sys; random.seed(7); sys.stdout.buffer.write(random.randbytes(10**8))' >"$tmp/in"
-    run 1 '' "<$tmp/in >$tmp/out"
+    check 1 /dev/null "<$tmp/in >$tmp/out"
     ;;
 million-digits)
-    # 1, a million 0s and 7 is 7 modulo 65536, since 65536 divides 10^16.
-    { printf '1 1'; head -c 1000000 /dev/zero | tr '\0' 0; printf '7 3 0 0\n'; } >"$tmp/in"
-    run 0 '4\r\n' "<$tmp/in >$tmp/out"
+    # 1, a million 0s and 7 is 7 modulo 65536, since 65536 divides 10^16:
+    # the pair (7, 1) gives the sample's answer.
+    { printf '3 1'; head -c 1000000 /dev/zero | tr '\0' 0; printf '7 1 0 0\n'; } >"$tmp/in"
+    check 0 "$data/sample.out" "<$tmp/in >$tmp/out"
     ;;
-*) echo "no case $what"; exit 2 ;;
+*)
+    echo "no case $what"
+    exit 2
+    ;;
 esac
+verdict
