@@ -18,7 +18,9 @@ set(dosflags "-m16 -march=i386 -ffreestanding -fno-exceptions -fno-rtti -fno-thr
 set(CMAKE_CXX_FLAGS_INIT "${dosflags}")
 set(CMAKE_ASM_FLAGS_INIT "-m16")
 # Size before speed: inline only the trivial, and let no pass copy code to
-# save a jump (loop unswitching, loop header copying, jump threading).
-set(CMAKE_CXX_FLAGS_RELEASE_INIT "-Os -finline-limit=1 -fno-unswitch-loops -fno-tree-ch -fno-thread-jumps")
+# save a jump or a test (loop unswitching, loop header copying, jump
+# threading, a clone of a function for a constant argument, a function split
+# into its hot and cold parts).
+set(CMAKE_CXX_FLAGS_RELEASE_INIT "-Os -finline-limit=1 -fno-ipa-cp-clone -fno-reorder-blocks-and-partition -fno-unswitch-loops -fno-tree-ch -fno-thread-jumps")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-nostdlib -static -Wl,-m,elf_i386 -Wl,--gc-sections \
 -Wl,--build-id=none -Wl,-z,noexecstack -Wl,--no-warn-rwx-segments")

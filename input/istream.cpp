@@ -27,12 +27,13 @@ struct hexvalue {
     }
 } hex;
 
-// digit is the worth of c as a digit of base (8, 10 or 16), or -1.
-inline int
-digit(int c, unsigned base)
+// digit is the worth of c as a digit of base (8, 10 or 16); base or more
+// when c is none.
+template <unsigned base>
+inline unsigned
+digit(int c)
 {
-    unsigned d = base > 10 ? hex.at[c + 1] : unsigned(c - '0');
-    return d < base ? int(d) : -1;
+    return base > 10 ? hex.at[c + 1] : unsigned(c - '0');
 }
 
 } // namespace
@@ -77,17 +78,21 @@ template <unsigned base>
 [[gnu::always_inline]] inline uint32_t
 istream::convert(source::cursor &cur, int c, iostate ateof)
 {
-    int d = digit(c, base);
-    if (d < 0) {
+    unsigned d = digit<base>(c);
+    if (d >= base) {
         state |= c == source::eof ? eofbit | ateof : failbit;
         return 0;
     }
+    // A carriage return is no digit: the byte that ends the run of digits
+    // is looked at again, for what stands behind it.
     uint32_t v = 0;
-    do {
-        v = v * base + unsigned(d);
-        d = digit(cur.snextc(), base);
-    } while (d >= 0);
-    return v;
+    for (;;) {
+        do
+            v = v * base + d;
+        while ((d = digit<base>(cur.rawnext())) < base);
+        if ((d = digit<base>(cur.sgetc())) >= base)
+            return v;
+    }
 }
 
 // extract is the 32-bit extraction. A leading 0 chooses octal, 0x or 0X
@@ -110,7 +115,7 @@ istream::extract(int32_t &n)
         v = convert<10>(cur, c, failbit);
     else if (c = cur.snextc(); c == 'x' || c == 'X')
         v = convert<16>(cur, cur.snextc(), badbit);
-    else if (digit(c, 8) >= 0)
+    else if (digit<8>(c) < 8)
         v = convert<8>(cur, c, badbit);
     n = int32_t(neg ? 0u - v : v);
 }

@@ -52,6 +52,13 @@ public:
             return sgetc();
         }
 
+        // rawnext takes the current character and returns the byte after
+        // it as it stands, a carriage return included: the caller must ask
+        // sgetc what stands there before it takes a carriage return for what
+        // it is. The digits of a number are read so, since a carriage return
+        // is no digit: only the character that ends a number gets a second look.
+        int rawnext() { return *++p; }
+
     private:
         int slow()
         {
