@@ -82,14 +82,34 @@ foreach(t stdin-closed stdin-directory stdin-null stdout-closed broken-pipe cr-f
     ${t} ${maxkib})
 endforeach()
 
-# The same cases on MAXGAP.COM in the DOS emulator, and its code checked.
+# The instructions the program spends on a byte of decimal input, counted by
+# callgrind: at most this many. Lower it as the program gets faster. Counts
+# are only meaningful for the optimised build on this machine's own processor.
+set(max_instructions_per_byte 15.5)
+find_program(VALGRIND valgrind)
+if(VALGRIND AND NOT CMAKE_CROSSCOMPILING AND CMAKE_BUILD_TYPE STREQUAL Release
+   AND NOT CMAKE_CXX_FLAGS MATCHES "sanitize")
+  enable_language(C)
+  add_executable(gen bench/gen.c)
+  shell_test(speed.instructions ${PROJECT_SOURCE_DIR}/test/instructions.sh $<TARGET_FILE:gen>
+    $<TARGET_FILE:maxgap> ${max_instructions_per_byte})
+endif()
+
+# The same cases on MAXGAP.COM in the DOS emulator, its code checked, and its
+# size held under a ceiling.
+set(max_com_bytes 2048)
 if(WITH_DOS)
   add_test(NAME dos.code COMMAND sh ${PROJECT_SOURCE_DIR}/dos/code.sh ${CMAKE_BINARY_DIR}/dos/maxgap.elf)
+  add_test(NAME dos.size
+    COMMAND sh ${PROJECT_SOURCE_DIR}/dos/size.sh ${CMAKE_BINARY_DIR}/dos/MAXGAP.COM ${max_com_bytes})
   find_program(DOSBOX dosbox)
   if(DOSBOX)
     add_test(NAME dos.e2e
       COMMAND sh ${PROJECT_SOURCE_DIR}/dos/e2e.sh ${CMAKE_BINARY_DIR}/dos/MAXGAP.COM
               ${CMAKE_BINARY_DIR}/dos/SCREEN.COM ${data} ${casepairs})
+    add_test(NAME dos.memory
+      COMMAND sh ${PROJECT_SOURCE_DIR}/dos/memory.sh ${CMAKE_BINARY_DIR}/dos
+              ${CMAKE_BINARY_DIR}/dos/maxgap.elf ${data})
   else()
     message(WARNING "no dosbox: MAXGAP.COM is built but not run")
   endif()

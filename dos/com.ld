@@ -28,5 +28,11 @@ SECTIONS
     }
     /DISCARD/ : { *(.comment) *(.note*) *(.eh_frame*) }
 }
-/* The stack grows down from the top of the segment towards the data. */
-ASSERT(__bss_end < 0xF000, "MAXGAP.COM leaves too little room for its stack")
+/* The stack grows down from the top of the block towards the data. Its peak
+   is about 150 bytes (the compiler's frame sizes along the deepest chain of
+   calls); the rest is room for the system and for interrupt handlers, which
+   run on the program's stack. The start-up checks that the block DOS gives
+   holds the program's paragraphs. */
+__stack = 512;
+__paragraphs = (__bss_end + __stack + 15) / 16;
+ASSERT(__bss_end + __stack <= 0xFFFE, "MAXGAP.COM leaves too little room for its stack")

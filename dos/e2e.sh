@@ -11,11 +11,9 @@ shift 3
 cp "$com" "$tmp/MAXGAP.COM"
 cp "$screen" "$tmp/SCREEN.COM"
 
-# DOS names have eight characters: case k becomes Ck.IN, Ck.OUT and Ck.ST,
-# which gets one line for each ERRORLEVEL that the status reaches.
-status() {
-    printf 'IF ERRORLEVEL %s ECHO %s>> %s.ST\r\n' 1 1 "$1" 2 2 "$1" 3 3 "$1"
-}
+. "$(dirname "$0")/session.sh"
+
+# DOS names have eight characters: case k becomes Ck.IN, Ck.OUT and Ck.ST.
 {
     printf '@ECHO OFF\r\n'
     k=0
@@ -31,31 +29,8 @@ status() {
     status CON
     printf 'SCREEN > SCREEN.TXT\r\n'
 } >"$tmp/TEST.BAT"
+session "$tmp"
 
-cat >"$tmp/dosbox.conf" <<CONF
-[sdl]
-fullscreen=false
-[cpu]
-cycles=max
-[mixer]
-nosound=true
-[midi]
-mpu401=none
-mididevice=none
-[autoexec]
-mount c "$tmp"
-c:
-CALL TEST.BAT
-exit
-CONF
-
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 dosbox -conf "$tmp/dosbox.conf" \
-    >"$tmp/log" 2>&1 </dev/null || { echo "the emulator failed or timed out:"; cat "$tmp/log"; exit 1; }
-
-# errorlevel FILE: the highest ERRORLEVEL that the status lines reached.
-errorlevel() {
-    if [ -s "$1" ]; then tail -n 1 "$1" | tr -d '\r '; else echo 0; fi
-}
 k=0
 for c; do
     k=$((k + 1))

@@ -6,6 +6,19 @@
     .globl _start
 _start:
     cld
+    // DOS gives the program the largest free block; offset 2 of the program
+    // segment prefix, where DS points, holds the segment just past it. When
+    // the block is too small for the data and the stack, the stack would run
+    // into the data or past the block: end at once, with status 3, having
+    // read and written nothing.
+    movw 2, %ax
+    movw %cs, %dx
+    subw %dx, %ax
+    cmpw $__paragraphs, %ax
+    jae 0f
+    movw $0x4c03, %ax
+    int $0x21
+0:
     // The compiled code addresses the stack through ESP: its upper half must be 0.
     movzwl %sp, %esp
     // Zero the zero-initialised data.
