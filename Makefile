@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: build run check install package bench fuzz dos clean
+.PHONY: build run check install package bench fuzz dos cross clean
 
 build:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -45,5 +45,16 @@ dos:
 	cmake -S . -B build-dos -DCMAKE_TOOLCHAIN_FILE=dos/toolchain.cmake
 	cmake --build build-dos
 
+# Every test on other machines: Linux on s390x (big-endian) and i686 (32-bit),
+# with Debian's cross compilers, run under qemu-user; in build-s390x and
+# build-i686.
+CROSS ?= s390x i686
+cross:
+	set -e; for a in $(CROSS); do \
+		cmake -S . -B build-$$a -DCMAKE_TOOLCHAIN_FILE=cmake/$$a.cmake -DWITH_DOS=OFF $(CMAKE_FLAGS); \
+		cmake --build build-$$a -j $(JOBS); \
+		(cd build-$$a && ctest --output-on-failure -j $(JOBS)); \
+	done
+
 clean:
-	rm -rf $(BUILD) build-dos build-fuzz build-san
+	rm -rf $(BUILD) build-*

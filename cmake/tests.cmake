@@ -1,6 +1,16 @@
 # The tests, run by CTest: make check.
 enable_testing()
-find_package(GTest REQUIRED)
+# A cross build has no GoogleTest of its machine installed: it builds one
+# from Debian's sources, with no warnings: they are another project's.
+if(CMAKE_CROSSCOMPILING)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  get_directory_property(options COMPILE_OPTIONS)
+  set_directory_properties(PROPERTIES COMPILE_OPTIONS -w)
+  add_subdirectory(/usr/src/googletest googletest EXCLUDE_FROM_ALL SYSTEM)
+  set_directory_properties(PROPERTIES COMPILE_OPTIONS "${options}")
+else()
+  find_package(GTest REQUIRED)
+endif()
 include(GoogleTest)
 
 add_executable(unit
