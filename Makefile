@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: build run check install package bench fuzz dos cross clean
+.PHONY: build run check install package bench fuzz dos windows cross clean
 
 build:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -20,8 +20,10 @@ PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
+# The package is reproducible: every time in it is clamped to the last
+# commit's, unless SOURCE_DATE_EPOCH says otherwise.
 package: build
-	cd $(BUILD) && cpack
+	cd $(BUILD) && SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct)} cpack
 
 # The benchmark against other tools (bench/run.sh); it makes its inputs under
 # /tmp (BENCH_DATA) the first time, about 1.2 GB.
@@ -44,6 +46,12 @@ fuzz:
 dos:
 	cmake -S . -B build-dos -DCMAKE_TOOLCHAIN_FILE=dos/toolchain.cmake
 	cmake --build build-dos
+
+# maxgap.exe, the Windows console program, in build-win/, with Debian's
+# mingw-w64 cross compiler.
+windows:
+	cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=windows/toolchain.cmake
+	cmake --build build-win
 
 # Every test on other machines: Linux on s390x (big-endian) and i686 (32-bit),
 # with Debian's cross compilers, run under qemu-user; in build-s390x and

@@ -9,8 +9,8 @@ hexadecimal from standard input, skips the first, takes the rest as pairs up
 to the first pair whose second value is zero, and writes the greatest
 absolute difference of the pairs in which both values are non-zero, as one
 decimal line ended by CR LF. Carriage returns in the input are ignored and a
-Ctrl-Z ends it, as on DOS; the package includes the DOS program MAXGAP.COM,
-built from the same sources.")
+Ctrl-Z ends it, as on DOS; the package includes the DOS program MAXGAP.COM
+and the Windows console program maxgap.exe, built from the same sources.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "maxgap maintainers <maintainers@maxgap.dev>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -125,6 +125,19 @@ if(WITH_DOS)
   endif()
 endif()
 
+# maxgap.exe under wine: every case, random inputs against this build, the
+# Windows devices and the write pattern, one launch of wine at a time.
+find_program(WINE wine)
+if(WITH_WINDOWS AND WINE)
+  shell_test(windows.e2e ${PROJECT_SOURCE_DIR}/windows/e2e.sh ${CMAKE_BINARY_DIR}/windows/maxgap.exe
+    $<TARGET_FILE:maxgap> ${data} ${casepairs})
+  set_tests_properties(windows.e2e PROPERTIES RUN_SERIAL ON TIMEOUT 600)
+else()
+  add_test(NAME windows.e2e COMMAND sh -c
+    "echo 'maxgap.exe not tested: it needs x86_64-w64-mingw32-g++ and wine'; exit 77")
+  set_tests_properties(windows.e2e PROPERTIES SKIP_RETURN_CODE 77)
+endif()
+
 # The manual page, as mandoc's linter sees it.
 find_program(MANDOC mandoc)
 if(MANDOC)

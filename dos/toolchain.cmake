@@ -4,7 +4,10 @@ set(CMAKE_SYSTEM_PROCESSOR i386)
 set(CMAKE_CXX_COMPILER g++)
 set(CMAKE_ASM_COMPILER gcc)
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
-set(MAXGAP_DOS ON)
+set(MAXGAP_PLATFORM dos)
+set(MAXGAP_START dos/start.S dos/finish.cpp runtime/mem.cpp)
+# Size before speed: the reader is not inlined into the scan.
+set(MAXGAP_ONE_UNIT OFF)
 
 # -march=i386 keeps out CMOV and SSE, which a DOS machine may not have;
 # -fno-pic, since nothing would fill a GOT; -fno-use-cxa-atexit, so that the

@@ -1,27 +1,10 @@
-// What the compiled code expects of a run-time library, and the normal end of
-// the process.
-#include "platform/platform.h"
-
+// What compiled code expects of a C library, for the programs that have none
+// (MAXGAP.COM and maxgap.exe): the compiler may call these even in
+// freestanding code.
 #include <stddef.h>
-
-// The destructors of the global objects, which the linker script gathers
-// (the build asks for them there rather than registered with atexit).
-extern void (*__fini_array_start[])();
-extern void (*__fini_array_end[])();
 
 extern "C" {
 
-// finish runs the destructors, last constructed first, and ends the process
-// with the status that main returned.
-[[noreturn]] void
-finish(int status)
-{
-    for (auto f = __fini_array_end; f != __fini_array_start;)
-        (*--f)();
-    platform::quit(status);
-}
-
-// The compiler may call these even in freestanding code.
 void *
 memset(void *d, int c, size_t n)
 {

@@ -1,0 +1,122 @@
+#!/bin/sh
+# maxgap.exe under wine, headless and one program at a time (wine itself
+# sometimes fails a launch when several run at once), in a wine prefix of its
+# own made once for the whole run:
+# - every end-to-end case, and random inputs on which it must agree with the
+#   POSIX build byte for byte and in status, run by one batch file in cmd;
+# - "type IN.TXT | maxgap", output to NUL (status 0) and input from NUL
+#   (status 1);
+# - one write to a file or a pipe, two on a console (wine adds escapes that
+#   hide and show the cursor around a write to a terminal: they are taken out);
+# - a full, a closed and a broken output: status 2 (Windows has no SIGPIPE).
+# The fault table stays on the POSIX build and the fake platform: failing
+# kernel32's calls would want a wrapper of its own.
+#   e2e.sh MAXGAP.EXE POSIX-MAXGAP TESTDATA NAME:STATUS...
+set -u
+exe=$1 posix=$2 data=$3
+shift 3
+. "$(dirname "$0")/../test/harness.sh"
+export WINEPREFIX="$tmp/prefix" WINEDEBUG=-all
+wine() {
+    timeout 60 wine "$@"
+}
+timeout 300 wineboot -i >"$tmp/boot.log" 2>&1 || { echo "wine would not start:"; cat "$tmp/boot.log"; exit 1; }
+c="$WINEPREFIX/drive_c"
+cp "$exe" "$c/maxgap.exe"
+
+# Random inputs: numbers in every form, blanks, carriage returns, a Ctrl-Z
+# now and then, and some bytes that are none of these.
+python3 - "$c" <<'PY'
+import random, sys
+random.seed(11)
+good = ["0", "7", "-3", "+12", "0x1F", "-0X8000", "010", "08", "65535", "99999", "-32768", "0x7fff"]
+bad = ["x", "-", "0x", "\x1a", "\x01"]
+blanks = [" ", "\t", "\n", "\r\n", "\r", "\v\f"]
+for k in range(1, 101):
+    n = random.randrange(1, 60)
+    text = "".join((random.choice(bad) if random.random() < 0.02 else random.choice(good))
+                   + random.choice(blanks) for _ in range(n))
+    if random.random() < 0.8:
+        text += "1 2 0 0\r\n"
+    open(f"{sys.argv[1]}/R{k}.IN", "wb").write(text.encode("latin-1"))
+PY
+
+{
+    printf '@ECHO OFF\r\n'
+    k=0
+    for t; do
+        k=$((k + 1))
+        cp "$data/${t%:*}.in" "$c/C$k.IN"
+        printf 'maxgap < C%s.IN > C%s.OUT\r\n> C%s.ST echo %%ERRORLEVEL%%\r\n' $k $k $k
+    done
+    for k in $(seq 1 100); do
+        printf 'maxgap < R%s.IN > R%s.OUT\r\n> R%s.ST echo %%ERRORLEVEL%%\r\n' $k $k $k
+    done
+    printf 'type C1.IN | maxgap > TYPE.OUT\r\n> TYPE.ST echo %%ERRORLEVEL%%\r\n'
+    printf 'maxgap < C1.IN > NUL\r\n> NULOUT.ST echo %%ERRORLEVEL%%\r\n'
+    printf 'maxgap < NUL > NULIN.OUT\r\n> NULIN.ST echo %%ERRORLEVEL%%\r\n'
+} >"$c/TEST.BAT"
+(cd "$c" && wine cmd /c TEST.BAT) >"$tmp/cmd.log" 2>&1 </dev/null
+
+# st FILE: the ERRORLEVEL that the batch file wrote.
+st() {
+    tr -d '\r\n ' <"$1" 2>/dev/null || echo none
+}
+k=0
+for t; do
+    k=$((k + 1))
+    expect "${t%:*}" "$c/C$k.OUT" "$data/${t%:*}.out" "$(st "$c/C$k.ST")" "${t#*:}"
+done
+for k in $(seq 1 100); do
+    "$posix" <"$c/R$k.IN" >"$tmp/want" 2>/dev/null
+    expect "random-$k" "$c/R$k.OUT" "$tmp/want" "$(st "$c/R$k.ST")" $?
+done
+expect type "$c/TYPE.OUT" "$data/sample.out" "$(st "$c/TYPE.ST")" 0
+expect nul-out /dev/null /dev/null "$(st "$c/NULOUT.ST")" 0
+expect nul-in "$c/NULIN.OUT" /dev/null "$(st "$c/NULIN.ST")" 1
+
+# The write calls: wine writes through processes of its own, so they are
+# found by what they hold; wantcalls FILE... prints each file as one.
+writecalls() {
+    cat "$1".* | sed -n 's/^write([0-9]*, "\(.*\)", [0-9]*) *= [0-9]*$/\1/p' |
+        sed 's/\\x1b\\x5b\\x3f\\x32\\x35\\x6c//g; s/\\x1b\\x5b\\x3f\\x32\\x35\\x68//g' |
+        grep -E "^($(wantcalls "$data/sample.out" | sed 's/\\x\(..\)/\1|/g; s/|$//; s/^/\\\\x(/; s/$/)/'))+\$"
+}
+wantcalls() {
+    for f; do od -An -v -t x1 "$f" | tr -d ' \n' | sed 's/../\\x&/g'; echo; done
+}
+head -c -2 "$data/sample.out" >"$tmp/digits"
+tail -c 2 "$data/sample.out" >"$tmp/end"
+wantcalls "$data/sample.out" >"$tmp/one"
+wantcalls "$tmp/digits" "$tmp/end" >"$tmp/two"
+strace -f -ff -o "$tmp/file" -e trace=write -xx timeout 60 wine "$c/maxgap.exe" \
+    <"$data/sample.in" >"$tmp/out"
+expect file-writes "$tmp/out" "$data/sample.out" $? 0
+writecalls "$tmp/file" >"$tmp/calls"
+expect file-calls "$tmp/calls" "$tmp/one" 0 0
+strace -f -ff -o "$tmp/pipe" -e trace=write -xx timeout 60 wine "$c/maxgap.exe" \
+    <"$data/sample.in" | cat >"$tmp/out"
+writecalls "$tmp/pipe" >"$tmp/calls"
+expect pipe-calls "$tmp/calls" "$tmp/one" 0 0
+SHELL=/bin/sh script -qec "stty -onlcr; strace -f -ff -o '$tmp/tty' -e trace=write -xx \
+    timeout 60 wine '$c/maxgap.exe' <'$data/sample.in'" /dev/null </dev/null >"$tmp/screen"
+st=$?
+sed 's/\x1b\[?25[lh]//g' "$tmp/screen" >"$tmp/text"
+expect console "$tmp/text" "$data/sample.out" $st 0
+writecalls "$tmp/tty" >"$tmp/calls"
+expect console-calls "$tmp/calls" "$tmp/two" 0 0
+
+wine "$c/maxgap.exe" <"$data/sample.in" >/dev/full 2>/dev/null
+expect full /dev/null /dev/null $? 2
+wine "$c/maxgap.exe" <"$data/sample.in" >&- 2>/dev/null
+expect closed /dev/null /dev/null $? 2
+python3 - "$c/maxgap.exe" "$data/sample.in" <<'PY' || fails=$((fails + 1))
+import os, subprocess, sys
+r, w = os.pipe()
+os.close(r)
+p = subprocess.run(["timeout", "60", "wine", sys.argv[1]], stdin=open(sys.argv[2]), stdout=w)
+if p.returncode != 2:
+    sys.exit(f"FAIL broken-pipe: status {p.returncode}, expected 2")
+PY
+echo "maxgap.exe: $(wc -c <"$exe") bytes, $# cases and 100 random inputs"
+verdict
