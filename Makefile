@@ -59,7 +59,8 @@ windows:
 CROSS ?= s390x i686
 cross:
 	set -e; for a in $(CROSS); do \
-		cmake -S . -B build-$$a -DCMAKE_TOOLCHAIN_FILE=cmake/$$a.cmake -DWITH_DOS=OFF $(CMAKE_FLAGS); \
+		cmake -S . -B build-$$a -DCMAKE_TOOLCHAIN_FILE=cmake/$$a.cmake -DWITH_DOS=OFF -DWITH_WINDOWS=OFF \
+			$(CMAKE_FLAGS); \
 		cmake --build build-$$a -j $(JOBS); \
 		(cd build-$$a && ctest --output-on-failure -j $(JOBS)); \
 	done

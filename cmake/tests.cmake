@@ -95,7 +95,7 @@ endforeach()
 # The instructions the program spends on a byte of decimal input, counted by
 # callgrind: at most this many. Lower it as the program gets faster. Counts
 # are only meaningful for the optimised build on this machine's own processor.
-set(max_instructions_per_byte 15.5)
+set(max_instructions_per_byte 14.5)
 find_program(VALGRIND valgrind)
 if(VALGRIND AND NOT CMAKE_CROSSCOMPILING AND CMAKE_BUILD_TYPE STREQUAL Release
    AND NOT CMAKE_CXX_FLAGS MATCHES "sanitize")
@@ -134,7 +134,7 @@ if(WITH_WINDOWS AND WINE)
   set_tests_properties(windows.e2e PROPERTIES RUN_SERIAL ON TIMEOUT 600)
 else()
   add_test(NAME windows.e2e COMMAND sh -c
-    "echo 'maxgap.exe not tested: it needs x86_64-w64-mingw32-g++ and wine'; exit 77")
+    "echo 'maxgap.exe not tested: not built (WITH_WINDOWS, x86_64-w64-mingw32-g++) or no wine'; exit 77")
   set_tests_properties(windows.e2e PROPERTIES SKIP_RETURN_CODE 77)
 endif()
 

@@ -62,6 +62,10 @@ istream::ipfx(source::cursor &cur)
 istream::eatwhite(source::cursor &cur)
 {
     int c = cur.sgetc();
+    // Most often one blank stands between two numbers: it is taken first,
+    // without a test of the whole class.
+    if (c == ' ')
+        c = cur.snextc();
     while (isspace(c))
         c = cur.snextc();
     if (c == source::eof)
@@ -85,13 +89,13 @@ istream::convert(source::cursor &cur, int c, iostate ateof)
     }
     // A carriage return is no digit: the byte that ends the run of digits
     // is looked at again, for what stands behind it.
-    uint32_t v = 0;
+    uint32_t v = d;
     for (;;) {
-        do
+        while ((d = digit<base>(c = cur.rawnext())) < base)
             v = v * base + d;
-        while ((d = digit<base>(cur.rawnext())) < base);
-        if ((d = digit<base>(cur.sgetc())) >= base)
+        if (c != '\r' || (d = digit<base>(cur.sgetc())) >= base)
             return v;
+        v = v * base + d;
     }
 }
 

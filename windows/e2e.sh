@@ -68,7 +68,7 @@ for t; do
     expect "${t%:*}" "$c/C$k.OUT" "$data/${t%:*}.out" "$(st "$c/C$k.ST")" "${t#*:}"
 done
 for k in $(seq 1 100); do
-    "$posix" <"$c/R$k.IN" >"$tmp/want" 2>/dev/null
+    run "$posix" <"$c/R$k.IN" >"$tmp/want" 2>/dev/null
     expect "random-$k" "$c/R$k.OUT" "$tmp/want" "$(st "$c/R$k.ST")" $?
 done
 expect type "$c/TYPE.OUT" "$data/sample.out" "$(st "$c/TYPE.ST")" 0
