@@ -62,13 +62,16 @@ for i in "${!names[@]}"; do
     args+=(-n "${names[$i]}" "${cmds[$i]} < $data/dec-100M")
 done
 args+=(-n "maxgap mixed" "$maxgap < $data/mix-100M")
+# Through a pipe, the program and the floor side by side.
+args+=(-n "maxgap pipe" "cat $data/dec-100M | $maxgap" -n "floor pipe" "cat $data/dec-100M | $tools/floor")
 hyperfine --style basic --warmup 1 --runs "$runs" --export-json "$tools/speed.json" "${args[@]}" >&2
 
-# Start-up: the smallest input, against /bin/true, twice over in turn, since
-# the machine's load drifts between one command's runs and the next's.
-hyperfine --style basic --warmup 100 --runs 1000 --export-json "$tools/start.json" \
-    -n maxgap "$maxgap < $data/tiny" -n /bin/true "/bin/true < $data/tiny" \
-    -n maxgap "$maxgap < $data/tiny" -n /bin/true "/bin/true < $data/tiny" >&2
+# Start-up: a process start without a shell (-N; standard input is then
+# empty, so the program ends with status 1, which -i lets pass), against
+# /bin/true, twice over in turn, since the machine's load drifts between
+# one command's runs and the next's.
+hyperfine -N -i --style basic --warmup 100 --runs 1000 --export-json "$tools/start.json" \
+    -n maxgap "$maxgap" -n /bin/true /bin/true -n maxgap "$maxgap" -n /bin/true /bin/true >&2
 
 # Peak resident memory, on the smallest and the largest input, with address
 # space randomisation off (setarch -R): with it, the share of the dynamic
@@ -88,10 +91,14 @@ allocs() {
 heap1M=$(allocs "$data/dec-1M")
 heap100M=$(allocs "$data/dec-100M")
 
-# User-space instructions per input byte.
-ir=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$maxgap" <"$data/dec-100M" 2>&1 >/dev/null |
-    sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
-bytes=$(stat -c %s "$data/dec-100M")
+# User-space instructions per input byte, decimal and mixed.
+perbyte() {
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$maxgap" <"$1" 2>&1 >/dev/null |
+        sed -n 's/.*Collected : \([0-9]*\).*/\1/p' |
+        awk -v n="$(stat -c %s "$1")" '{ printf "%.2f", $1 / n }'
+}
+ipbdec=$(perbyte "$data/dec-100M")
+ipbmix=$(perbyte "$data/mix-100M")
 
-python3 "$root/bench/table.py" "$tools/speed.json" "$tools/start.json" "$bytes" "$ir" \
-    "$mem1M" "$mem1G" "$heap1M" "$heap100M" "$(nproc)"
+python3 "$root/bench/table.py" "$tools/speed.json" "$tools/start.json" "$(stat -c %s "$data/dec-100M")" \
+    "$ipbdec" "$ipbmix" "$mem1M" "$mem1G" "$heap1M" "$heap100M" "$(nproc)"
