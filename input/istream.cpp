@@ -91,8 +91,14 @@ istream::convert(source::cursor &cur, int c, iostate ateof)
     // is looked at again, for what stands behind it.
     uint32_t v = d;
     for (;;) {
-        while ((d = digit<base>(c = cur.rawnext())) < base)
+        const unsigned char *q = cur.at();
+        for (;;) {
+            c = *++q;
+            if ((d = digit<base>(c)) >= base)
+                break;
             v = v * base + d;
+        }
+        cur.moveto(q);
         if (c != '\r' || (d = digit<base>(cur.sgetc())) >= base)
             return v;
         v = v * base + d;

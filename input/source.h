@@ -59,6 +59,12 @@ public:
         // is no digit: only the character that ends a number gets a second look.
         int rawnext() { return *++p; }
 
+        // at is where the current character stands; moveto(q) moves on to
+        // q in the same block, and the bytes it passes must all be the
+        // reader's, no carriage returns among them.
+        const unsigned char *at() const { return p; }
+        void moveto(const unsigned char *q) { p = q; }
+
     private:
         int slow()
         {
