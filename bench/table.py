@@ -10,9 +10,11 @@ mem1m, mem1g, heap1m, heap100m = int(mem1m), int(mem1g), int(heap1m), int(heap10
 # On a shared machine the noise only ever adds time: the ratios are taken
 # from each program's fastest run, and the table shows the mean beside it.
 runs = {r["command"]: r for r in json.load(open(speed))["results"]}
+# Start-up: the median of each command's runs, which a few slow runs on a
+# busy machine do not move, averaged over the rounds.
 boot = {}
 for r in json.load(open(start))["results"]:
-    boot.setdefault(r["command"], []).append(r["mean"])
+    boot.setdefault(r["command"], []).append(r["median"])
 boot = {n: sum(t) / len(t) for n, t in boot.items()}
 best = {n: r["min"] for n, r in runs.items()}
 floor = best["floor"]
