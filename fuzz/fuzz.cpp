@@ -85,7 +85,7 @@ pieces(const string &s, rng &g)
 {
     chunks c;
     for (size_t i = 0; i < s.size();) {
-        size_t n = 1 + g.next() % 512;
+        size_t n = 1 + g.next() % platform::block;
         c.push_back(s.substr(i, n));
         i += n;
     }

@@ -23,7 +23,7 @@ roundtrip(const char *name, int (*format)(char *, size_t, int))
         text += v % 7 ? " " : "\r\n";
     }
     fake::reset();
-    fake::sys.chunks = fake::blocks(text, 512);
+    fake::sys.chunks = fake::blocks(text, platform::block);
     reader r;
     istream &in = r.in;
     int bad = 0;

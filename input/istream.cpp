@@ -87,8 +87,9 @@ istream::convert(source::cursor &cur, int c, iostate ateof)
         state |= c == source::eof ? eofbit | ateof : failbit;
         return 0;
     }
-    // A carriage return is no digit: the byte that ends the run of digits
-    // is looked at again, for what stands behind it.
+    // The digits are read on a pointer of the loop's own, which the cursor
+    // then takes up. A carriage return is no digit: only the byte that ends
+    // the run of digits is looked at again, for what stands behind it.
     uint32_t v = d;
     for (;;) {
         const unsigned char *q = cur.at();

@@ -172,7 +172,7 @@ struct delivery {
 const delivery deliveries[] = {
     {"whole", fake::whole},
     {"bytes", fake::bytes},
-    {"blocks", [](const string &s) { return fake::blocks(s, 512); }},
+    {"blocks", [](const string &s) { return fake::blocks(s, platform::block); }},
     // split between a carriage return and what follows it
     {"after-cr",
      [](const string &s) { return cuts(s, [&](size_t i) { return i && s[i - 1] == '\r'; }); }},

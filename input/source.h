@@ -52,16 +52,12 @@ public:
             return sgetc();
         }
 
-        // rawnext takes the current character and returns the byte after
-        // it as it stands, a carriage return included: the caller must ask
-        // sgetc what stands there before it takes a carriage return for what
-        // it is. The digits of a number are read so, since a carriage return
-        // is no digit: only the character that ends a number gets a second look.
-        int rawnext() { return *++p; }
-
-        // at is where the current character stands; moveto(q) moves on to
-        // q in the same block, and the bytes it passes must all be the
-        // reader's, no carriage returns among them.
+        // at is where the current character stands, and moveto(q) moves on
+        // to q in the same block; the bytes it passes must all be the
+        // reader's, no carriage returns among them. Between the two a caller
+        // may read the bytes as they stand, a carriage return included,
+        // which it must then ask sgetc about: the digits of a number are
+        // read so, since a carriage return is no digit.
         const unsigned char *at() const { return p; }
         void moveto(const unsigned char *q) { p = q; }
 

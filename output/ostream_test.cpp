@@ -59,14 +59,14 @@ TEST(Output, Buffering)
     }
 }
 
-// The buffer holds 512 bytes; a carriage return and its line feed may land
+// The buffer holds a block; a carriage return and its line feed may land
 // on either side of a full buffer.
 TEST(Output, FullBuffer)
 {
     fake::reset();
     ostream::buffer b;
     ostream o(b);
-    std::string text(511, 'x');
+    std::string text(platform::block - 1, 'x');
     o << text.c_str() << "\n" << 9;
     EXPECT_EQ(fake::sys.writes, writes{text + "\r"});
     o.flush();
