@@ -1,12 +1,4 @@
-# Linux on i686 (32-bit), with Debian's cross compiler; the tests
-# run under qemu-user, GoogleTest built from Debian's googletest sources.
-set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_SYSTEM_PROCESSOR i686)
-set(CMAKE_C_COMPILER i686-linux-gnu-gcc)
-set(CMAKE_CXX_COMPILER i686-linux-gnu-g++)
-set(CMAKE_FIND_ROOT_PATH /usr/i686-linux-gnu)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-i386 -L /usr/i686-linux-gnu)
-set(MAXGAP_PLATFORM posix)
+# Linux on i686: 32-bit.
+set(cross_arch i686)
+set(cross_qemu qemu-i386)
+include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)
