@@ -16,7 +16,8 @@ set -u
 exe=$1 posix=$2 data=$3
 shift 3
 . "$(dirname "$0")/../test/harness.sh"
-export WINEPREFIX="$tmp/prefix" WINEDEBUG=-all
+# Neither Mono nor Gecko: making the prefix would offer to fetch them.
+export WINEPREFIX="$tmp/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wine() {
     timeout 60 wine "$@"
 }
