@@ -106,20 +106,19 @@ istream::convert(source::cursor &cur, int c, iostate ateof)
     }
 }
 
-// extract is the 32-bit extraction; it says whether the stream is still good,
-// that is, whether the number was read. A leading 0 chooses octal, 0x or 0X
+// extract is the 32-bit extraction. A leading 0 chooses octal, 0x or 0X
 // hexadecimal, and a 0 followed by anything else is the number 0, its
 // follower left unread: no converter runs for it. The end of the input where
 // digits must begin is a failbit for the decimal converter and a badbit for
 // the hexadecimal one; the octal converter is only entered with an octal
 // digit, so it never meets that end.
-[[gnu::always_inline]] inline bool
+[[gnu::always_inline]] inline void
 istream::extract(int32_t &n)
 {
     source::cursor cur(sb);
     int c = ipfx(cur);
     if (c == source::eof)
-        return false;
+        return;
     bool neg = c == '-';
     c = cur.skip(neg || c == '+');
     uint32_t v = 0;
@@ -130,7 +129,6 @@ istream::extract(int32_t &n)
     else if (digit<8>(c) < 8)
         v = convert<8>(cur, c, badbit);
     n = int32_t(neg ? 0u - v : v);
-    return state == goodbit;
 }
 
 istream &
@@ -144,7 +142,8 @@ istream &
 istream::operator>>(int16_t &n)
 {
     int32_t v = 0;
-    if (extract(v))
+    extract(v);
+    if (*this)
         n = int16_t(v);
     return *this;
 }

@@ -45,7 +45,7 @@ public:
 private:
     // The 32-bit extraction and its steps, all reading through the
     // extraction's one cursor.
-    bool extract(int32_t &n);
+    void extract(int32_t &n);
     int ipfx(source::cursor &cur);
     int eatwhite(source::cursor &cur);
     template <unsigned base> uint32_t convert(source::cursor &cur, int c, iostate ateof);

@@ -10,12 +10,9 @@ what=$1 bin=$2 data=$3
 . "$(dirname "$0")/../test/harness.sh"
 
 # writecalls TRACE prints the bytes of each write to fd 1, one call a line, as
-# strace shows them; wantcalls FILE... prints each file so.
+# strace shows them (wantcalls, from the harness, prints the expected ones).
 writecalls() {
     sed -n 's/^\([0-9]* *\)\{0,1\}write(1, "\(.*\)", [0-9]*) *= [0-9]*$/\2/p' "$1"
-}
-wantcalls() {
-    for f; do od -An -v -t x1 "$f" | tr -d ' \n' | sed 's/../\\x&/g'; echo; done
 }
 
 case $what in

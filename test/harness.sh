@@ -7,6 +7,8 @@
 #                         GOT must hold exactly the bytes of WANT, STATUS must
 #                         be WANTSTATUS and ERR, when given, must be empty; on
 #                         a mismatch both sides are dumped in hexadecimal
+#   wantcalls FILE...     each file's bytes on a line of their own, as strace
+#                         shows a write call's (-xx): the calls a test expects
 #   verdict               the count of failures, and the script's own status
 #
 # $tmp is a scratch folder of the script's own, removed when it ends.
@@ -40,6 +42,10 @@ expect() {
         dump stderr "$6"
         fails=$((fails + 1))
     fi
+}
+
+wantcalls() {
+    for f; do od -An -v -t x1 "$f" | tr -d ' \n' | sed 's/../\\x&/g'; echo; done
 }
 
 verdict() {

@@ -77,14 +77,11 @@ expect nul-out /dev/null /dev/null "$(st "$c/NULOUT.ST")" 0
 expect nul-in "$c/NULIN.OUT" /dev/null "$(st "$c/NULIN.ST")" 1
 
 # The write calls: wine writes through processes of its own, so they are
-# found by what they hold; wantcalls FILE... prints each file as one.
+# found by what they hold.
 writecalls() {
     cat "$1".* | sed -n 's/^write([0-9]*, "\(.*\)", [0-9]*) *= [0-9]*$/\1/p' |
         sed 's/\\x1b\\x5b\\x3f\\x32\\x35\\x6c//g; s/\\x1b\\x5b\\x3f\\x32\\x35\\x68//g' |
         grep -E "^($(wantcalls "$data/sample.out" | sed 's/\\x\(..\)/\1|/g; s/|$//; s/^/\\\\x(/; s/$/)/'))+\$"
-}
-wantcalls() {
-    for f; do od -An -v -t x1 "$f" | tr -d ' \n' | sed 's/../\\x&/g'; echo; done
 }
 head -c -2 "$data/sample.out" >"$tmp/digits"
 tail -c 2 "$data/sample.out" >"$tmp/end"
