@@ -42,27 +42,49 @@ for k in range(1, 101):
     open(f"{sys.argv[1]}/R{k}.IN", "wb").write(text.encode("latin-1"))
 PY
 
+# The launches, one a line: the name of its files, then the command.
 {
-    printf '@ECHO OFF\r\n'
     k=0
     for t; do
         k=$((k + 1))
         cp "$data/${t%:*}.in" "$c/C$k.IN"
-        printf 'maxgap < C%s.IN > C%s.OUT\r\n> C%s.ST echo %%ERRORLEVEL%%\r\n' $k $k $k
+        echo "C$k maxgap < C$k.IN > C$k.OUT"
     done
     for k in $(seq 1 100); do
-        printf 'maxgap < R%s.IN > R%s.OUT\r\n> R%s.ST echo %%ERRORLEVEL%%\r\n' $k $k $k
+        echo "R$k maxgap < R$k.IN > R$k.OUT"
     done
-    printf 'type C1.IN | maxgap > TYPE.OUT\r\n> TYPE.ST echo %%ERRORLEVEL%%\r\n'
-    printf 'maxgap < C1.IN > NUL\r\n> NULOUT.ST echo %%ERRORLEVEL%%\r\n'
-    printf 'maxgap < NUL > NULIN.OUT\r\n> NULIN.ST echo %%ERRORLEVEL%%\r\n'
-} >"$c/TEST.BAT"
-(cd "$c" && wine cmd /c TEST.BAT) >"$tmp/cmd.log" 2>&1 </dev/null
+    echo "TYPE type C1.IN | maxgap > TYPE.OUT"
+    echo "NULOUT maxgap < C1.IN > NUL"
+    echo "NULIN maxgap < NUL > NULIN.OUT"
+} >"$tmp/launches"
 
 # st FILE: the ERRORLEVEL that the batch file wrote.
 st() {
     tr -d '\r\n ' <"$1" 2>/dev/null || echo none
 }
+# batch LAUNCHES: runs them in one cmd, each writing its ERRORLEVEL to NAME.ST.
+batch() {
+    {
+        printf '@ECHO OFF\r\n'
+        while read -r name cmd; do
+            printf '%s\r\n> %s.ST echo %%ERRORLEVEL%%\r\n' "$cmd" "$name"
+        done <"$1"
+    } >"$c/TEST.BAT"
+    (cd "$c" && wine cmd /c TEST.BAT) >>"$tmp/cmd.log" 2>&1 </dev/null
+}
+# Now and then, most often on a busy machine, wine fails to start a program
+# and cmd says it found none (9009): maxgap never ran, so that launch is made
+# again, at most twice, and said so.
+batch "$tmp/launches"
+for round in 1 2; do
+    while read -r name cmd; do
+        [ "$(st "$c/$name.ST")" = 9009 ] && echo "$name $cmd"
+    done <"$tmp/launches" >"$tmp/again"
+    [ -s "$tmp/again" ] || break
+    echo "wine started no program for $(cut -d' ' -f1 "$tmp/again" | tr '\n' ' ')(9009): again"
+    batch "$tmp/again"
+done
+
 k=0
 for t; do
     k=$((k + 1))
@@ -98,9 +120,9 @@ writecalls "$tmp/pipe" >"$tmp/calls"
 expect pipe-calls "$tmp/calls" "$tmp/one" 0 0
 SHELL=/bin/sh script -qec "stty -onlcr; strace -f -ff -o '$tmp/tty' -e trace=write -xx \
     timeout 60 wine '$c/maxgap.exe' <'$data/sample.in'" /dev/null </dev/null >"$tmp/screen"
-st=$?
+status=$?
 sed 's/\x1b\[?25[lh]//g' "$tmp/screen" >"$tmp/text"
-expect console "$tmp/text" "$data/sample.out" $st 0
+expect console "$tmp/text" "$data/sample.out" $status 0
 writecalls "$tmp/tty" >"$tmp/calls"
 expect console-calls "$tmp/calls" "$tmp/two" 0 0
 
