@@ -20,10 +20,10 @@ set(dosflags "-m16 -march=i386 -ffreestanding -fno-exceptions -fno-rtti -fno-thr
 -falign-functions=1 -falign-jumps=1 -falign-loops=1 -falign-labels=1")
 set(CMAKE_CXX_FLAGS_INIT "${dosflags}")
 set(CMAKE_ASM_FLAGS_INIT "-m16")
-# Size before speed: inline only the trivial, and let no pass copy code to
-# save a jump or a test (loop unswitching, loop header copying, jump
-# threading, a clone of a function for a constant argument, a function split
-# into its hot and cold parts).
-set(CMAKE_CXX_FLAGS_RELEASE_INIT "-Os -finline-limit=1 -fno-ipa-cp-clone -fno-reorder-blocks-and-partition -fno-unswitch-loops -fno-tree-ch -fno-thread-jumps")
+# Size before speed: CMake's build for size (-Os), which the project takes
+# for its own build type; and no copy of a loop's test at its entry (loop
+# header copying), which saves a jump at the cost of bytes.
+set(CMAKE_BUILD_TYPE MinSizeRel CACHE STRING "Build type")
+set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "-fno-tree-ch")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-nostdlib -static -Wl,-m,elf_i386 -Wl,--gc-sections \
 -Wl,--build-id=none -Wl,-z,noexecstack -Wl,--no-warn-rwx-segments")

@@ -47,19 +47,19 @@ digit(int c)
 // begins with; eof means that the extraction goes no further, the stream
 // having failed before or now.
 [[gnu::always_inline]] inline int
-istream::ipfx(source::cursor &cur)
+istream::batch::ipfx()
 {
     if (state != goodbit)
         return source::eof;
     if (tie->pending())
         tie->flush();
-    return eatwhite(cur);
+    return eatwhite();
 }
 
 // eatwhite skips whitespace and returns the character after it. Only
 // whitespace left is a failure.
 [[gnu::always_inline]] inline int
-istream::eatwhite(source::cursor &cur)
+istream::batch::eatwhite()
 {
     int c = cur.sgetc();
     // Most often one blank stands between two numbers: it is taken first,
@@ -80,7 +80,7 @@ istream::eatwhite(source::cursor &cur)
 // for each base, each inlined at its one call.
 template <unsigned base>
 [[gnu::always_inline]] inline uint32_t
-istream::convert(source::cursor &cur, int c, iostate ateof)
+istream::batch::convert(int c, iostate ateof)
 {
     unsigned d = digit<base>(c);
     if (d >= base) {
@@ -113,37 +113,50 @@ istream::convert(source::cursor &cur, int c, iostate ateof)
 // the hexadecimal one; the octal converter is only entered with an octal
 // digit, so it never meets that end.
 [[gnu::always_inline]] inline void
-istream::extract(int32_t &n)
+istream::batch::extract(int32_t &n)
 {
-    source::cursor cur(sb);
-    int c = ipfx(cur);
+    int c = ipfx();
     if (c == source::eof)
         return;
     bool neg = c == '-';
     c = cur.skip(neg || c == '+');
     uint32_t v = 0;
     if (c != '0')
-        v = convert<10>(cur, c, failbit);
+        v = convert<10>(c, failbit);
     else if (c = cur.snextc(); c == 'x' || c == 'X')
-        v = convert<16>(cur, cur.snextc(), badbit);
+        v = convert<16>(cur.snextc(), badbit);
     else if (digit<8>(c) < 8)
-        v = convert<8>(cur, c, badbit);
+        v = convert<8>(c, badbit);
     n = int32_t(neg ? 0u - v : v);
+}
+
+istream::batch &
+istream::batch::operator>>(int32_t &n)
+{
+    extract(n);
+    return *this;
+}
+
+istream::batch &
+istream::batch::operator>>(int16_t &n)
+{
+    int32_t v = 0;
+    extract(v);
+    if (*this)
+        n = int16_t(v);
+    return *this;
 }
 
 istream &
 istream::operator>>(int32_t &n)
 {
-    extract(n);
+    batch(*this) >> n;
     return *this;
 }
 
 istream &
 istream::operator>>(int16_t &n)
 {
-    int32_t v = 0;
-    extract(v);
-    if (*this)
-        n = int16_t(v);
+    batch(*this) >> n;
     return *this;
 }

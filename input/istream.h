@@ -35,21 +35,42 @@ public:
     // The 32-bit extraction, on which the 16-bit read stands. It wraps modulo
     // 2^32 and stores whenever it got past ipfx, 0 after a failed conversion.
     istream &operator>>(int32_t &n);
-
     iostate rdstate() const { return state; }
     source &rdbuf() { return sb; }
     // The stream is good while none of failbit, badbit and hardfail is set.
     // eofbit never comes alone, so that is while no bit at all is set.
     explicit operator bool() const { return state == goodbit; }
 
-private:
-    // The 32-bit extraction and its steps, all reading through the
-    // extraction's one cursor.
-    void extract(int32_t &n);
-    int ipfx(source::cursor &cur);
-    int eatwhite(source::cursor &cur);
-    template <unsigned base> uint32_t convert(source::cursor &cur, int c, iostate ateof);
+    // A batch is a run of reads from the stream with its state, its tie and
+    // its position in hand, which it gives back when it ends; the stream's
+    // own reads are each a batch of one. Declared as a local, its members
+    // all inline, it lives in registers: after a good read the next one is
+    // known to start good, and the position is not written back after every
+    // number. The stream itself is not to be read while a batch is open.
+    class batch {
+    public:
+        explicit batch(istream &s) : in(s), cur(s.sb), tie(s.tie), state(s.state) {}
+        ~batch() { in.state = state; }
+        batch(const batch &) = delete;
+        batch &operator=(const batch &) = delete;
+        // The reads, as the stream's.
+        batch &operator>>(int16_t &n);
+        batch &operator>>(int32_t &n);
+        explicit operator bool() const { return state == goodbit; }
 
+    private:
+        // The 32-bit extraction and its steps.
+        void extract(int32_t &n);
+        int ipfx();
+        int eatwhite();
+        template <unsigned base> uint32_t convert(int c, iostate ateof);
+        istream &in;
+        source::cursor cur;
+        ostream *tie;
+        iostate state;
+    };
+
+private:
     source sb;
     ostream *tie;
     iostate state = goodbit;

@@ -232,6 +232,35 @@ TEST(Reader, Rows)
     }
 }
 
+// The same reads in one batch: the same values and the same verdicts, and
+// when it ends, the stream has the last state and position.
+TEST(Reader, RowsInOneBatch)
+{
+    for (const row &r : rows()) {
+        for (const delivery &d : deliveries) {
+            SCOPED_TRACE("input \"" + show(r.in) + "\" delivered " + d.name);
+            fake::reset();
+            fake::sys.chunks = d.chunks(r.in);
+            reader rd;
+            {
+                istream::batch in(rd.in);
+                int16_t v = 4321;
+                int want = v;
+                for (size_t i = 0; i < r.steps.size(); ++i) {
+                    const step &t = r.steps[i];
+                    in >> v;
+                    if (t.value != keep)
+                        want = t.value;
+                    EXPECT_EQ(v, want) << "read " << i + 1;
+                    EXPECT_EQ(bool(in), t.state == G) << "read " << i + 1;
+                }
+            }
+            EXPECT_EQ(rd.in.rdstate(), r.steps.back().state);
+            EXPECT_EQ(rd.in.rdbuf().sgetc(), r.steps.back().next);
+        }
+    }
+}
+
 // A failed read from the system ends the input, and the reader never asks again.
 TEST(Reader, FailedReadIsEndOfInput)
 {

@@ -64,8 +64,7 @@ public:
     private:
         int slow()
         {
-            sb.pos = p;
-            int c = sb.underflow();
+            int c = sb.underflow(p);
             p = sb.pos;
             return c;
         }
@@ -78,7 +77,7 @@ public:
     int sgetc() { return cursor(*this).sgetc(); }
 
 private:
-    [[gnu::noinline]] int underflow();
+    [[gnu::noinline]] int underflow(const unsigned char *at);
 
     static constexpr unsigned char rest = '\r';
 

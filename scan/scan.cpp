@@ -3,8 +3,9 @@
 // The whole read of a number, down to each character, is inlined into the
 // scan at each of its three reads.
 [[gnu::flatten]] int32_t
-scan(istream &in)
+scan(istream &s)
 {
+    istream::batch in(s);
     int16_t g, b, a;
     int32_t max = 0; // wide enough for 32767 - -32768
     if (!(in >> g))
