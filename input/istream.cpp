@@ -63,9 +63,17 @@ istream::batch::eatwhite()
 {
     int c = cur.sgetc();
     // Most often one blank stands between two numbers: it is taken first,
-    // without a test of the whole class.
-    if (c == ' ')
+    // and when the byte after it is above the blank, that is the number's
+    // first character (no carriage return, no end of the block, no
+    // whitespace), taken as it stands.
+    if (c == ' ') {
+        const unsigned char *q = cur.at() + 1;
+        if (*q > ' ') {
+            cur.moveto(q);
+            return *q;
+        }
         c = cur.snextc();
+    }
     while (isspace(c))
         c = cur.snextc();
     if (c == source::eof)
@@ -119,7 +127,13 @@ istream::batch::extract(int32_t &n)
     if (c == source::eof)
         return;
     bool neg = c == '-';
-    c = cur.skip(neg || c == '+');
+    // After the sign, a digit from 1 to 9 is the usual case: it is taken as
+    // it stands, for no carriage return is one.
+    const unsigned char *q = cur.at() + (neg || c == '+');
+    cur.moveto(q);
+    c = *q;
+    if (unsigned(c - '1') >= 9)
+        c = cur.sgetc();
     uint32_t v = 0;
     if (c != '0')
         v = convert<10>(c, failbit);

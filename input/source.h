@@ -41,14 +41,9 @@ public:
         // snextc takes the current character and peeks at the next. The
         // current character must not be eof: callers take only what sgetc
         // showed them.
-        int snextc() { return skip(true); }
-
-        // skip takes the current character when take is true, and peeks,
-        // without a branch on take: whether a number has a sign is anyone's
-        // guess.
-        int skip(bool take)
+        int snextc()
         {
-            p += take;
+            ++p;
             return sgetc();
         }
 
