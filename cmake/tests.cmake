@@ -80,6 +80,20 @@ foreach(row IN LISTS faults)
     $<TARGET_FILE:maxgap-faults> ${data} ${f})
 endforeach()
 
+# The decimal converter's lanes against each other: the program as built
+# (the word lane) and with none, both with failing system calls at hand so
+# that their input can be cut into short reads.
+add_library(core-bytes STATIC ${core_sources})
+target_include_directories(core-bytes PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/input/byte)
+target_compile_options(core-bytes PRIVATE ${core_options})
+add_executable(maxgap-faults-bytes ${program_sources} platform/posix.cpp platform/faults.cpp)
+target_link_libraries(maxgap-faults-bytes PRIVATE core-bytes)
+target_link_options(maxgap-faults-bytes PRIVATE -Wl,--wrap=read,--wrap=write,--wrap=fstat)
+file(GLOB lane_inputs ${PROJECT_SOURCE_DIR}/fuzz/corpus/* ${PROJECT_SOURCE_DIR}/fuzz/regress/*
+  ${data}/*.in)
+shell_test(lanes ${PROJECT_SOURCE_DIR}/test/lanes.sh $<TARGET_FILE:maxgap-faults>
+  $<TARGET_FILE:maxgap-faults-bytes> ${lane_inputs})
+
 # Hostile input and broken standard streams; memory is not measured under the
 # sanitizers, whose shadow memory dwarfs the program.
 set(maxkib 4096)
@@ -93,9 +107,11 @@ foreach(t stdin-closed stdin-directory stdin-null stdout-closed broken-pipe cr-f
 endforeach()
 
 # The instructions the program spends on a byte of decimal input, counted by
-# callgrind: at most this many. Lower it as the program gets faster. Counts
-# are only meaningful for the optimised build on this machine's own processor.
-set(max_instructions_per_byte 14.0)
+# callgrind: at most this many (11.8 with GCC, 12.2 with clang, and some room
+# for the C library's memchr, which varies by processor). Lower it as the
+# program gets faster. Counts are only meaningful for the optimised build on
+# this machine's own processor.
+set(max_instructions_per_byte 12.5)
 find_program(VALGRIND valgrind)
 if(VALGRIND AND NOT CMAKE_CROSSCOMPILING AND CMAKE_BUILD_TYPE STREQUAL Release
    AND NOT CMAKE_CXX_FLAGS MATCHES "sanitize")

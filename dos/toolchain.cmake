@@ -6,8 +6,10 @@ set(CMAKE_ASM_COMPILER gcc)
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 set(MAXGAP_PLATFORM dos)
 set(MAXGAP_START dos/start.S dos/finish.cpp runtime/mem.cpp)
-# Size before speed: the reader is not inlined into the scan.
+# Size before speed: the reader is not inlined into the scan, and the decimal
+# converter takes a digit at a time.
 set(MAXGAP_ONE_UNIT OFF)
+set(MAXGAP_LANE byte)
 
 # -march=i386 keeps out CMOV and SSE, which a DOS machine may not have;
 # -fno-pic, since nothing would fill a GOT; -fno-use-cxa-atexit, so that the

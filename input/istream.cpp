@@ -1,5 +1,7 @@
 #include "istream.h"
 
+#include "lane.h"
+
 namespace {
 
 // Character tests. c is a byte 0 to 255 or source::eof, which is none of these.
@@ -95,10 +97,30 @@ istream::batch::convert(int c, iostate ateof)
         state |= c == source::eof ? eofbit | ateof : failbit;
         return 0;
     }
+    // The decimal converter's lane, where the build has one, takes the first
+    // digits at once. Short of its most, the run has ended there: unless on
+    // a carriage return, the number is read. Otherwise the loop below goes
+    // on from the last digit it took, or from the digit after the carriage
+    // return.
+    uint32_t v = d;
+    if constexpr (base == 10 && lane::most > 0) {
+        const unsigned char *q = cur.at();
+        unsigned n = lane::digits(q, v);
+        q += n;
+        cur.moveto(q);
+        c = *q;
+        if (c != '\r' && n < lane::most)
+            return v;
+        if (c != '\r')
+            cur.moveto(q - 1);
+        else if ((d = digit<base>(cur.sgetc())) < base)
+            v = v * base + d;
+        else
+            return v;
+    }
     // The digits are read on a pointer of the loop's own, which the cursor
     // then takes up. A carriage return is no digit: only the byte that ends
     // the run of digits is looked at again, for what stands behind it.
-    uint32_t v = d;
     for (;;) {
         const unsigned char *q = cur.at();
         for (;;) {

@@ -4,6 +4,7 @@
 // first byte 26 (Ctrl-Z) ends the input for good.
 #pragma once
 
+#include "lane.h"
 #include "platform/platform.h"
 
 #include <stdint.h>
@@ -12,8 +13,9 @@ class source {
 public:
     // eof is what sgetc returns at the end of the input; it is no byte.
     static constexpr int eof = -1;
-    // A block, and the byte after it that marks its end.
-    using buffer = unsigned char[platform::block + 1];
+    // A block, the byte after it that marks its end, and the bytes past
+    // that mark which the decimal converter's lane may read.
+    using buffer = unsigned char[platform::block + 1 + lane::reach];
 
     // The source reads into b, which it keeps for its whole life.
     constexpr explicit source(buffer &b) : buf(b) {}

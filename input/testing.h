@@ -8,6 +8,6 @@
 struct reader {
     ostream::buffer outbuf;
     ostream out{outbuf};
-    source::buffer inbuf;
+    source::buffer inbuf{};
     istream in{inbuf, out};
 };

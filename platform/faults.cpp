@@ -4,10 +4,12 @@
 //   MAXGAP_FAULTS="read=eintr,ok write=short,fail tty"
 // The actions are taken a call at a time; the last one marked * repeats, and
 // past the end of the list every call goes through.
-//   read:  ok, one (a single byte), eintr, end (0, no error), fail
+//   read:  ok, one (a single byte), some (1 to the count asked for, the same
+//          counts in every run), eintr, end (0, no error), fail
 //   write: ok, short (half of it, at least a byte), eintr, zero, fail
 //   tty:   fstat of standard output says character device
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -96,6 +98,13 @@ __wrap_read(int fd, void *buf, size_t n)
         return fail(EIO);
     if (a == "end")
         return 0;
+    if (a == "some" && n > 0) {
+        static uint32_t x = 2463534242; // a fixed xorshift sequence
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        n = 1 + x % n;
+    }
     return __real_read(fd, buf, a == "one" ? 1 : n);
 }
 

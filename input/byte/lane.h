@@ -1,0 +1,22 @@
+// No lane: the decimal converter takes every digit a byte at a time. The
+// build picks this lane, for MAXGAP.COM, where size comes first, or the one
+// in input/word/.
+#pragma once
+
+#include <stdint.h>
+
+namespace lane {
+
+// digits takes nothing, and the converter leaves it uncalled.
+constexpr unsigned most = 0;
+
+// The lane reads nothing past the end of the input in hand.
+constexpr unsigned reach = 0;
+
+inline unsigned
+digits(const unsigned char *, uint32_t &)
+{
+    return 0;
+}
+
+} // namespace lane
