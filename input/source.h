@@ -61,6 +61,10 @@ public:
     private:
         int slow()
         {
+            // A lone carriage return inside the block, a line's end most
+            // often, is stepped over here, without a call.
+            if (p != sb.lim && p[1] != '\r')
+                return *++p;
             int c = sb.underflow(p);
             p = sb.pos;
             return c;
