@@ -13,7 +13,7 @@ set(MAXGAP_LANE byte)
 
 # -march=i386 keeps out CMOV and SSE, which a DOS machine may not have;
 # -fno-pic, since nothing would fill a GOT; -fno-use-cxa-atexit, so that the
-# destructors of global objects go into .fini_array, which dos/rt.cpp runs at
+# destructors of global objects go into .fini_array, which dos/finish.cpp runs at
 # the end, with no registration at run time. All code is the program's own, so
 # arguments go in registers (dos/start.S relies on it) and nothing is aligned.
 set(dosflags "-m16 -march=i386 -ffreestanding -fno-exceptions -fno-rtti -fno-threadsafe-statics \
