@@ -93,6 +93,8 @@ file(GLOB lane_inputs ${PROJECT_SOURCE_DIR}/fuzz/corpus/* ${PROJECT_SOURCE_DIR}/
   ${data}/*.in)
 shell_test(lanes ${PROJECT_SOURCE_DIR}/test/lanes.sh $<TARGET_FILE:maxgap-faults>
   $<TARGET_FILE:maxgap-faults-bytes> ${lane_inputs})
+# Some 700 runs under strace, and under the emulator in a cross build.
+set_tests_properties(lanes PROPERTIES TIMEOUT 600)
 
 # Hostile input and broken standard streams; memory is not measured under the
 # sanitizers, whose shadow memory dwarfs the program.
