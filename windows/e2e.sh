@@ -22,6 +22,8 @@ wine() {
     timeout 60 wine "$@"
 }
 timeout 300 wineboot -i >"$tmp/boot.log" 2>&1 || { echo "wine would not start:"; cat "$tmp/boot.log"; exit 1; }
+# The prefix is finished only when wine's server is done with it.
+timeout 300 wineserver -w
 c="$WINEPREFIX/drive_c"
 cp "$exe" "$c/maxgap.exe"
 
