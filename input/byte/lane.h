@@ -7,10 +7,10 @@
 
 namespace lane {
 
-// digits takes nothing, and the converter leaves it uncalled.
+// The most digits that digits takes: none, and the converter never calls it.
 constexpr unsigned most = 0;
 
-// The lane reads nothing past the end of the input in hand.
+// The lane reads nothing past the mark of a block's end.
 constexpr unsigned reach = 0;
 
 inline unsigned

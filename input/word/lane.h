@@ -11,10 +11,10 @@ namespace lane {
 // The most digits that digits takes.
 constexpr unsigned most = 8;
 
-// How many bytes the lane may read past the end of the input in hand: the
-// mark of a block's end and seven more. The character source's buffer holds
-// them.
-constexpr unsigned reach = 7;
+// How many bytes past the mark of a block's end the lane may read: eight
+// from a digit just before the mark reach six past it. The character
+// source's buffer holds them.
+constexpr unsigned reach = 6;
 
 // digits takes the run of decimal digits that begins at p, where a digit
 // stands, eight at most, returns how many it took, and puts their worth in
