@@ -69,9 +69,12 @@ add_test(NAME fuzz.replay COMMAND fuzz-replay ${seeds})
 
 # The program with failing system calls (platform/faults.cpp), a test for
 # each row of platform/faults.
-add_executable(maxgap-faults ${program_sources} platform/posix.cpp platform/faults.cpp)
-target_link_libraries(maxgap-faults PRIVATE core)
-target_link_options(maxgap-faults PRIVATE -Wl,--wrap=read,--wrap=write,--wrap=fstat)
+function(add_faults_program name core)
+  add_executable(${name} ${program_sources} platform/posix.cpp platform/faults.cpp)
+  target_link_libraries(${name} PRIVATE ${core})
+  target_link_options(${name} PRIVATE -Wl,--wrap=read,--wrap=write,--wrap=fstat)
+endfunction()
+add_faults_program(maxgap-faults core)
 table(${PROJECT_SOURCE_DIR}/platform/faults faults)
 foreach(row IN LISTS faults)
   string(REPLACE "|" ";" f "${row}")
@@ -83,12 +86,8 @@ endforeach()
 # The decimal converter's lanes against each other: the program as built
 # (the word lane) and with none, both with failing system calls at hand so
 # that their input can be cut into short reads.
-add_library(core-bytes STATIC ${core_sources})
-target_include_directories(core-bytes PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/input/byte)
-target_compile_options(core-bytes PRIVATE ${core_options})
-add_executable(maxgap-faults-bytes ${program_sources} platform/posix.cpp platform/faults.cpp)
-target_link_libraries(maxgap-faults-bytes PRIVATE core-bytes)
-target_link_options(maxgap-faults-bytes PRIVATE -Wl,--wrap=read,--wrap=write,--wrap=fstat)
+add_core(core-bytes byte)
+add_faults_program(maxgap-faults-bytes core-bytes)
 file(GLOB lane_inputs ${PROJECT_SOURCE_DIR}/fuzz/corpus/* ${PROJECT_SOURCE_DIR}/fuzz/regress/*
   ${data}/*.in)
 shell_test(lanes ${PROJECT_SOURCE_DIR}/test/lanes.sh $<TARGET_FILE:maxgap-faults>

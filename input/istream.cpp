@@ -99,9 +99,11 @@ istream::batch::convert(int c, iostate ateof)
     }
     // The decimal converter's lane, where the build has one, takes the first
     // digits at once. Short of its most, the run has ended there: unless on
-    // a carriage return, the number is read. Otherwise the loop below goes
-    // on from the last digit it took, or from the digit after the carriage
-    // return.
+    // a carriage return, the number is read. On one, most often a line's
+    // end, what stands behind it is asked here, as the loop below would
+    // (half an instruction a byte less than a pass through the loop);
+    // otherwise the loop goes on from the last digit the lane took, or from
+    // the digit after the carriage return.
     uint32_t v = d;
     if constexpr (base == 10 && lane::most > 0) {
         const unsigned char *q = cur.at();

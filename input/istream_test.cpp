@@ -195,16 +195,61 @@ show(const string &s)
     return o;
 }
 
-TEST(Reader, Rows)
+// each runs f on every row under every delivery, with the fake system's
+// input laid out for it.
+void
+each(const std::function<void(const row &, const delivery &)> &f)
 {
     for (const row &r : rows()) {
         for (const delivery &d : deliveries) {
             SCOPED_TRACE("input \"" + show(r.in) + "\" delivered " + d.name);
             fake::reset();
             fake::sys.chunks = d.chunks(r.in);
-            size_t total = fake::sys.chunks.size();
-            reader rd;
-            istream &in = rd.in;
+            f(r, d);
+        }
+    }
+}
+
+TEST(Reader, Rows)
+{
+    each([](const row &r, const delivery &d) {
+        size_t total = fake::sys.chunks.size();
+        reader rd;
+        istream &in = rd.in;
+        int16_t v = 4321;
+        int want = v;
+        for (size_t i = 0; i < r.steps.size(); ++i) {
+            const step &t = r.steps[i];
+            in >> v;
+            if (t.value != keep)
+                want = t.value;
+            EXPECT_EQ(v, want) << "read " << i + 1;
+            EXPECT_EQ(in.rdstate(), t.state) << "read " << i + 1;
+            EXPECT_EQ(in.rdbuf().sgetc(), t.next) << "read " << i + 1;
+        }
+        // Every request is for a whole block, however little arrives.
+        for (int n : fake::sys.reads)
+            EXPECT_EQ(n, platform::block);
+        // Nothing past the first byte 26 is ever asked for.
+        size_t z = r.in.find('\x1a');
+        if (z != string::npos) {
+            size_t upto = 0, len = 0;
+            while (len <= z)
+                len += d.chunks(r.in)[upto++].size();
+            EXPECT_EQ(fake::sys.reads.size(), upto);
+            EXPECT_EQ(fake::sys.chunks.size(), total - upto);
+        }
+    });
+}
+
+// The same reads in one batch: the same values and the same verdicts, and
+// when it ends, the stream has the last state and position.
+TEST(Reader, RowsInOneBatch)
+{
+    each([](const row &r, const delivery &) {
+        reader rd;
+        {
+            istream::batch in(rd.in);
             int16_t v = 4321;
             int want = v;
             for (size_t i = 0; i < r.steps.size(); ++i) {
@@ -213,52 +258,12 @@ TEST(Reader, Rows)
                 if (t.value != keep)
                     want = t.value;
                 EXPECT_EQ(v, want) << "read " << i + 1;
-                EXPECT_EQ(in.rdstate(), t.state) << "read " << i + 1;
-                EXPECT_EQ(in.rdbuf().sgetc(), t.next) << "read " << i + 1;
-            }
-            // Every request is for a whole block, however little arrives.
-            for (int n : fake::sys.reads)
-                EXPECT_EQ(n, platform::block);
-            // Nothing past the first byte 26 is ever asked for.
-            size_t z = r.in.find('\x1a');
-            if (z != string::npos) {
-                size_t upto = 0, len = 0;
-                while (len <= z)
-                    len += d.chunks(r.in)[upto++].size();
-                EXPECT_EQ(fake::sys.reads.size(), upto);
-                EXPECT_EQ(fake::sys.chunks.size(), total - upto);
+                EXPECT_EQ(bool(in), t.state == G) << "read " << i + 1;
             }
         }
-    }
-}
-
-// The same reads in one batch: the same values and the same verdicts, and
-// when it ends, the stream has the last state and position.
-TEST(Reader, RowsInOneBatch)
-{
-    for (const row &r : rows()) {
-        for (const delivery &d : deliveries) {
-            SCOPED_TRACE("input \"" + show(r.in) + "\" delivered " + d.name);
-            fake::reset();
-            fake::sys.chunks = d.chunks(r.in);
-            reader rd;
-            {
-                istream::batch in(rd.in);
-                int16_t v = 4321;
-                int want = v;
-                for (size_t i = 0; i < r.steps.size(); ++i) {
-                    const step &t = r.steps[i];
-                    in >> v;
-                    if (t.value != keep)
-                        want = t.value;
-                    EXPECT_EQ(v, want) << "read " << i + 1;
-                    EXPECT_EQ(bool(in), t.state == G) << "read " << i + 1;
-                }
-            }
-            EXPECT_EQ(rd.in.rdstate(), r.steps.back().state);
-            EXPECT_EQ(rd.in.rdbuf().sgetc(), r.steps.back().next);
-        }
-    }
+        EXPECT_EQ(rd.in.rdstate(), r.steps.back().state);
+        EXPECT_EQ(rd.in.rdbuf().sgetc(), r.steps.back().next);
+    });
 }
 
 // A failed read from the system ends the input, and the reader never asks again.

@@ -5,9 +5,9 @@
 #include <stddef.h>
 
 // underflow runs when the reader meets a carriage return, at. One inside the
-// block is stepped over; the one at lim means the block is used up, and the next is
-// read. A block may hold nothing but carriage returns, so it goes on until it
-// has a character, or the input has ended.
+// block is stepped over; the one at lim means the block is used up, and the
+// next is read. A block may hold nothing but carriage returns, so it goes on
+// until it has a character, or the input has ended.
 int
 source::underflow(const unsigned char *at)
 {
