@@ -210,23 +210,35 @@ each(const std::function<void(const row &, const delivery &)> &f)
     }
 }
 
+// reads makes a row's reads through in, the stream or a batch of it, and
+// checks the value each leaves in its variable (which a failed read must not
+// change); then(t, i) checks the rest of step t, the i-th read.
+template <class stream, class check>
+void
+reads(stream &in, const row &r, check then)
+{
+    int16_t v = 4321;
+    int want = v;
+    for (size_t i = 0; i < r.steps.size(); ++i) {
+        const step &t = r.steps[i];
+        in >> v;
+        if (t.value != keep)
+            want = t.value;
+        EXPECT_EQ(v, want) << "read " << i + 1;
+        then(t, i + 1);
+    }
+}
+
 TEST(Reader, Rows)
 {
     each([](const row &r, const delivery &d) {
         size_t total = fake::sys.chunks.size();
         reader rd;
         istream &in = rd.in;
-        int16_t v = 4321;
-        int want = v;
-        for (size_t i = 0; i < r.steps.size(); ++i) {
-            const step &t = r.steps[i];
-            in >> v;
-            if (t.value != keep)
-                want = t.value;
-            EXPECT_EQ(v, want) << "read " << i + 1;
-            EXPECT_EQ(in.rdstate(), t.state) << "read " << i + 1;
-            EXPECT_EQ(in.rdbuf().sgetc(), t.next) << "read " << i + 1;
-        }
+        reads(in, r, [&](const step &t, size_t i) {
+            EXPECT_EQ(in.rdstate(), t.state) << "read " << i;
+            EXPECT_EQ(in.rdbuf().sgetc(), t.next) << "read " << i;
+        });
         // Every request is for a whole block, however little arrives.
         for (int n : fake::sys.reads)
             EXPECT_EQ(n, platform::block);
@@ -250,16 +262,9 @@ TEST(Reader, RowsInOneBatch)
         reader rd;
         {
             istream::batch in(rd.in);
-            int16_t v = 4321;
-            int want = v;
-            for (size_t i = 0; i < r.steps.size(); ++i) {
-                const step &t = r.steps[i];
-                in >> v;
-                if (t.value != keep)
-                    want = t.value;
-                EXPECT_EQ(v, want) << "read " << i + 1;
-                EXPECT_EQ(bool(in), t.state == G) << "read " << i + 1;
-            }
+            reads(in, r, [&](const step &t, size_t i) {
+                EXPECT_EQ(bool(in), t.state == G) << "read " << i;
+            });
         }
         EXPECT_EQ(rd.in.rdstate(), r.steps.back().state);
         EXPECT_EQ(rd.in.rdbuf().sgetc(), r.steps.back().next);
