@@ -1,18 +1,34 @@
-# The two everyday commands; CMake does the work.
+# The everyday commands; CMake does the work. make run and make check are all
+# a fresh machine needs: make check first installs, as root, the Debian
+# packages that its tests use (test/packages), and says how otherwise.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# No "Entering directory" from each make that CMake's build runs.
+MAKEFLAGS += --no-print-directory
+export MAKEFLAGS
 
-.PHONY: build run check install package bench fuzz dos windows cross clean
+.PHONY: build run check setup install package dist bench fuzz dos windows cross clean
 
+# The build is configured the first time, or when CMAKE_FLAGS are given; after
+# that it configures itself again whenever its CMake files change.
+configure = cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+compile = cmake --build $(BUILD) -j $(JOBS)
 build:
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS)
+	@[ -f $(BUILD)/CMakeCache.txt ] && [ -z "$(CMAKE_FLAGS)" ] || $(configure)
+	@$(compile)
 
 run: build
 	./$(BUILD)/maxgap < examples/sample.txt
 
-check: build
+# The set-up comes first, and the build is configured again after it, so that
+# it finds what was installed; only its notices are shown.
+check: setup
+	@$(configure) --log-level=NOTICE >/dev/null
+	@$(compile)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+setup:
+	@sh test/setup.sh check
 
 # Installation under PREFIX (and DESTDIR, when set), and the Debian package,
 # build/maxgap_VERSION_ARCH.deb.
@@ -20,27 +36,33 @@ PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# The package is reproducible: every time in it is clamped to the last
-# commit's, unless SOURCE_DATE_EPOCH says otherwise.
+# The package and the archives are reproducible: every time in them is
+# clamped to the last commit's, unless SOURCE_DATE_EPOCH says otherwise.
+epoch = SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct)}
 package: build
-	cd $(BUILD) && SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct)} cpack
+	cd $(BUILD) && $(epoch) cpack
+
+# The source archive and the zips for Windows and DOS users, in build/.
+dist: build
+	$(epoch) $(compile) --target dist
 
 # The benchmark against other tools (bench/run.sh); it makes its inputs under
 # /tmp (BENCH_DATA) the first time, about 1.2 GB.
-bench:
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-	cmake --build $(BUILD) --target maxgap
+bench: build
 	bench/run.sh
 
-# The fuzz target (fuzz/), with clang's libFuzzer, for FUZZ_TIME seconds; it
-# keeps what it learns in build-fuzz/corpus and stops at the first finding.
+# The fuzz targets (fuzz/), one for each lane, with clang's libFuzzer, for
+# FUZZ_TIME seconds each; they keep what they learn in build-fuzz/corpus-LANE
+# and stop at the first finding.
 FUZZ_TIME ?= 60
 fuzz:
 	cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++
-	cmake --build build-fuzz
-	mkdir -p build-fuzz/corpus
-	build-fuzz/fuzz -max_total_time=$(FUZZ_TIME) -timeout=10 -artifact_prefix=build-fuzz/ \
-		build-fuzz/corpus fuzz/corpus
+	cmake --build build-fuzz -j $(JOBS)
+	set -e; for lane in word byte; do \
+		mkdir -p build-fuzz/corpus-$$lane; \
+		build-fuzz/fuzz-$$lane -max_total_time=$(FUZZ_TIME) -timeout=10 \
+			-artifact_prefix=build-fuzz/$$lane- build-fuzz/corpus-$$lane fuzz/corpus; \
+	done
 
 # MAXGAP.COM, the DOS program, in build-dos/.
 dos:
@@ -53,14 +75,15 @@ windows:
 	cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=windows/toolchain.cmake
 	cmake --build build-win
 
-# Every test on other machines: Linux on s390x (big-endian) and i686 (32-bit),
-# with Debian's cross compilers, run under qemu-user; in build-s390x and
-# build-i686.
-CROSS ?= s390x i686
+# Every test on other machines, with Debian's cross compilers, under
+# qemu-user: Linux on s390x (big-endian), i686 (32-bit), arm64, riscv64 and
+# ppc64el, each in build-MACHINE (cmake/MACHINE.cmake). maxgap.exe is left to
+# the native build.
+CROSS ?= s390x i686 aarch64 riscv64 ppc64el
 cross:
 	set -e; for a in $(CROSS); do \
-		cmake -S . -B build-$$a -DCMAKE_TOOLCHAIN_FILE=cmake/$$a.cmake -DWITH_DOS=OFF -DWITH_WINDOWS=OFF \
-			$(CMAKE_FLAGS); \
+		cmake -S . -B build-$$a -DCMAKE_TOOLCHAIN_FILE=cmake/$$a.cmake -DWITH_WINDOWS=OFF \
+			--log-level=NOTICE $(CMAKE_FLAGS) >/dev/null; \
 		cmake --build build-$$a -j $(JOBS); \
 		(cd build-$$a && ctest --output-on-failure -j $(JOBS)); \
 	done

@@ -1,14 +1,22 @@
-# Linux on another processor with Debian's cross compiler for it, included
-# by its toolchain file with cross_arch (Debian's name for it) and cross_qemu
-# set; the tests run under qemu-user, GoogleTest is built from Debian's
-# googletest sources.
+# Linux on another processor, with Debian's cross compiler for it; the tests
+# run under qemu-user, and GoogleTest is built from Debian's googletest
+# sources. Included by the toolchain file of each machine, cmake/MACHINE.cmake
+# (make cross CROSS=MACHINE), which sets two names first:
+#   cross_cpu   the processor as the GNU toolchain names it, the first word of
+#               the compiler's name and of its folder, /usr/CPU-linux-gnu
+#   cross_qemu  the emulator that runs its programs
+# The toolchain files of the other flavours stand in their own folders (dos/,
+# windows/), beside their start-up.
 set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_SYSTEM_PROCESSOR ${cross_arch})
-set(CMAKE_C_COMPILER ${cross_arch}-linux-gnu-gcc)
-set(CMAKE_CXX_COMPILER ${cross_arch}-linux-gnu-g++)
-set(CMAKE_FIND_ROOT_PATH /usr/${cross_arch}-linux-gnu)
+set(CMAKE_SYSTEM_PROCESSOR ${cross_cpu})
+set(CMAKE_C_COMPILER ${cross_cpu}-linux-gnu-gcc)
+set(CMAKE_CXX_COMPILER ${cross_cpu}-linux-gnu-g++)
+set(CMAKE_FIND_ROOT_PATH /usr/${cross_cpu}-linux-gnu)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${cross_qemu} -L /usr/${cross_arch}-linux-gnu)
-set(MAXGAP_PLATFORM posix)
+find_program(qemu ${cross_qemu})
+if(NOT qemu)
+  message(FATAL_ERROR "no ${cross_qemu} to run the tests of Linux on ${cross_cpu} (Debian: qemu-user)")
+endif()
+set(CMAKE_CROSSCOMPILING_EMULATOR ${cross_qemu} -L /usr/${cross_cpu}-linux-gnu)

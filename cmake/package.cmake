@@ -11,7 +11,7 @@ absolute difference of the pairs in which both values are non-zero, as one
 decimal line ended by CR LF. Carriage returns in the input are ignored and a
 Ctrl-Z ends it, as on DOS; the package includes the DOS program MAXGAP.COM
 and the Windows console program maxgap.exe, built from the same sources.")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "maxgap maintainers <maintainers@maxgap.dev>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${MAXGAP_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

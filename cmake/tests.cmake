@@ -1,24 +1,7 @@
-# The tests, run by CTest: make check.
+# The tests, run by CTest: make check. A test whose tool is missing is still
+# listed, and reported by CTest as skipped, with the Debian package that has
+# the tool (test/packages).
 enable_testing()
-# A cross build has no GoogleTest of its machine installed: it builds one
-# from Debian's sources, with no warnings: they are another project's.
-if(CMAKE_CROSSCOMPILING)
-  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-  get_directory_property(options COMPILE_OPTIONS)
-  set_directory_properties(PROPERTIES COMPILE_OPTIONS -w)
-  add_subdirectory(/usr/src/googletest googletest EXCLUDE_FROM_ALL SYSTEM)
-  set_directory_properties(PROPERTIES COMPILE_OPTIONS "${options}")
-else()
-  find_package(GTest REQUIRED)
-endif()
-include(GoogleTest)
-
-add_executable(unit
-  input/istream_test.cpp input/exhaustive_test.cpp
-  output/ostream_test.cpp scan/scan_test.cpp
-  platform/fake.cpp)
-target_link_libraries(unit PRIVATE core GTest::gtest_main)
-gtest_discover_tests(unit)
 
 # table(FILE VAR): the rows of a test table, each a list of its words, joined
 # by |; lines that begin with # and what follows a # on a line are comments.
@@ -34,14 +17,97 @@ function(table file var)
   set(${var} ${rows} PARENT_SCOPE)
 endfunction()
 
-# The shell-driven tests run the program through the harness, which puts the
-# emulator of a cross build in front of it.
-set(data ${PROJECT_SOURCE_DIR}/scan/testdata)
+# The package of each command the tests need, for the message of a skip.
+table(${PROJECT_SOURCE_DIR}/test/packages packages)
+foreach(row IN LISTS packages)
+  string(REPLACE "|" ";" f "${row}")
+  list(GET f 0 package)
+  list(GET f 2 command)
+  set(package_of_${command} ${package})
+endforeach()
+
+# skip_test(NAME WHY): a test that is reported as skipped, saying why.
+function(skip_test name why)
+  add_test(NAME ${name} COMMAND sh -c "echo '${name} skipped: ${why}'; exit 77")
+  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+endfunction()
+
+# needs(VAR COMMAND...): VAR is empty when every command is found, else it
+# names the first one missing and its package.
+function(needs var)
+  set(why)
+  foreach(command IN LISTS ARGN)
+    string(MAKE_C_IDENTIFIER "have_${command}" found)
+    find_program(${found} ${command})
+    if(NOT ${found} AND NOT why)
+      set(why "no ${command} (Debian: ${package_of_${command}})")
+    endif()
+  endforeach()
+  set(${var} "${why}" PARENT_SCOPE)
+endfunction()
+
+# shell_test(NAME [NEEDS COMMAND...] [TIMEOUT SECONDS] SH ARGS...): sh ARGS,
+# as the test NAME, when the commands it needs are there. The scripts run the
+# program through the harness (test/harness.sh), which puts the emulator of a
+# cross build in front of it.
 list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
 function(shell_test name)
-  add_test(NAME ${name} COMMAND sh ${ARGN})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "MAXGAP_RUN=${emulator}" TIMEOUT 60)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "NEEDS;SH")
+  needs(why ${arg_NEEDS})
+  if(why)
+    skip_test(${name} "${why}")
+    return()
+  endif()
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT 60)
+  endif()
+  add_test(NAME ${name} COMMAND sh ${arg_SH})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "MAXGAP_RUN=${emulator}"
+    TIMEOUT ${arg_TIMEOUT})
 endfunction()
+
+# script_checks(SCRIPT VAR): the checks of an end-to-end script, each a label
+# alone at the start of a line of its case statement ("name)"): the script
+# names them, once.
+function(script_checks script var)
+  file(STRINGS ${script} lines REGEX "^[a-z][a-z0-9-]*\\)")
+  list(TRANSFORM lines REPLACE "\\).*" "")
+  set(${var} ${lines} PARENT_SCOPE)
+endfunction()
+
+# The unit tests and the fuzz target's checks run on both lanes of the core.
+# A cross build has no GoogleTest of its machine installed: it builds one from
+# Debian's sources, with no warnings: they are another project's.
+set(lanes word byte)
+foreach(lane IN LISTS lanes)
+  core_library(${lane})
+endforeach()
+if(CMAKE_CROSSCOMPILING)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  get_directory_property(options COMPILE_OPTIONS)
+  set_directory_properties(PROPERTIES COMPILE_OPTIONS -w)
+  add_subdirectory(/usr/src/googletest googletest EXCLUDE_FROM_ALL SYSTEM)
+  set_directory_properties(PROPERTIES COMPILE_OPTIONS "${options}")
+  set(GTest_FOUND ON)
+else()
+  find_package(GTest QUIET)
+endif()
+if(GTest_FOUND)
+  include(GoogleTest)
+  foreach(lane IN LISTS lanes)
+    add_executable(unit-${lane}
+      input/istream_test.cpp input/exhaustive_test.cpp
+      output/ostream_test.cpp scan/scan_test.cpp
+      platform/fake.cpp)
+    target_link_libraries(unit-${lane} PRIVATE core-${lane} GTest::gtest_main)
+    gtest_discover_tests(unit-${lane} TEST_PREFIX ${lane}.)
+  endforeach()
+else()
+  message(STATUS "no GoogleTest (Debian: libgtest-dev): the unit tests are not built, and make check fails")
+  add_test(NAME unit COMMAND sh -c "echo 'the unit tests need GoogleTest (Debian: libgtest-dev)'; exit 1")
+endif()
+
+set(data ${PROJECT_SOURCE_DIR}/scan/testdata)
 
 # End to end: each row of scan/testdata/cases names a NAME.in, whose bytes
 # go to the program, a NAME.out, the bytes it must write, and the status.
@@ -52,48 +118,47 @@ foreach(row IN LISTS cases)
   list(GET f 0 name)
   list(GET f 1 status)
   list(APPEND casepairs ${name}:${status})
-  shell_test(e2e.${name} ${PROJECT_SOURCE_DIR}/scan/e2e.sh case $<TARGET_FILE:maxgap>
+  shell_test(e2e.${name} SH ${PROJECT_SOURCE_DIR}/scan/case.sh $<TARGET_FILE:maxgap>
     ${data}/${name} ${status})
 endforeach()
-foreach(t full tty writes shared)
-  shell_test(e2e.${t} ${PROJECT_SOURCE_DIR}/scan/e2e.sh ${t} $<TARGET_FILE:maxgap> ${data})
+script_checks(${PROJECT_SOURCE_DIR}/scan/e2e.sh checks)
+foreach(t IN LISTS checks)
+  shell_test(e2e.${t} NEEDS strace script SH ${PROJECT_SOURCE_DIR}/scan/e2e.sh ${t}
+    $<TARGET_FILE:maxgap> ${data})
 endforeach()
 
-# The fuzz target's checks over its seed corpus and every regression case
-# (fuzz/); the fuzzing itself is make fuzz.
-add_executable(fuzz-replay fuzz/fuzz.cpp fuzz/replay.cpp platform/fake.cpp)
-target_link_libraries(fuzz-replay PRIVATE core)
+# The fuzz target's checks over its seed corpus, every regression case and
+# the end-to-end inputs, on each lane (fuzz/); the fuzzing itself is make fuzz.
 file(GLOB seeds ${PROJECT_SOURCE_DIR}/fuzz/corpus/* ${PROJECT_SOURCE_DIR}/fuzz/regress/*
   ${data}/*.in)
-add_test(NAME fuzz.replay COMMAND fuzz-replay ${seeds})
-
-# The program with failing system calls (platform/faults.cpp), a test for
-# each row of platform/faults.
-function(add_faults_program name core)
-  add_executable(${name} ${program_sources} platform/posix.cpp platform/faults.cpp)
-  target_link_libraries(${name} PRIVATE ${core})
-  target_link_options(${name} PRIVATE -Wl,--wrap=read,--wrap=write,--wrap=fstat)
-endfunction()
-add_faults_program(maxgap-faults core)
-table(${PROJECT_SOURCE_DIR}/platform/faults faults)
-foreach(row IN LISTS faults)
-  string(REPLACE "|" ";" f "${row}")
-  list(GET f 0 name)
-  shell_test(faults.${name} ${PROJECT_SOURCE_DIR}/platform/faults.sh
-    $<TARGET_FILE:maxgap-faults> ${data} ${f})
+foreach(lane IN LISTS lanes)
+  add_executable(fuzz-replay-${lane} fuzz/fuzz.cpp fuzz/plain.cpp fuzz/replay.cpp platform/fake.cpp)
+  target_link_libraries(fuzz-replay-${lane} PRIVATE core-${lane})
+  add_test(NAME fuzz.replay.${lane} COMMAND fuzz-replay-${lane} ${seeds})
 endforeach()
 
-# The decimal converter's lanes against each other: the program as built
-# (the word lane) and with none, both with failing system calls at hand so
-# that their input can be cut into short reads.
-add_core(core-bytes byte)
-add_faults_program(maxgap-faults-bytes core-bytes)
-file(GLOB lane_inputs ${PROJECT_SOURCE_DIR}/fuzz/corpus/* ${PROJECT_SOURCE_DIR}/fuzz/regress/*
-  ${data}/*.in)
-shell_test(lanes ${PROJECT_SOURCE_DIR}/test/lanes.sh $<TARGET_FILE:maxgap-faults>
-  $<TARGET_FILE:maxgap-faults-bytes> ${lane_inputs})
-# Some 700 runs under strace, and under the emulator in a cross build.
-set_tests_properties(lanes PROPERTIES TIMEOUT 600)
+# The program with failing system calls (platform/faults.cpp), on each lane;
+# a test for each row of platform/faults, on the build's own lane, and one
+# that a misspelt row fails.
+foreach(lane IN LISTS lanes)
+  add_executable(maxgap-faults-${lane} ${program_sources} platform/posix.cpp platform/faults.cpp)
+  target_link_libraries(maxgap-faults-${lane} PRIVATE core-${lane})
+  target_link_options(maxgap-faults-${lane} PRIVATE -Wl,--wrap=read,--wrap=write,--wrap=fstat)
+endforeach()
+set(faults $<TARGET_FILE:maxgap-faults-${MAXGAP_LANE}>)
+table(${PROJECT_SOURCE_DIR}/platform/faults rows)
+foreach(row IN LISTS rows)
+  string(REPLACE "|" ";" f "${row}")
+  list(GET f 0 name)
+  shell_test(faults.${name} SH ${PROJECT_SOURCE_DIR}/platform/faults.sh ${faults} ${data} ${f})
+endforeach()
+shell_test(faults.misspelt SH ${PROJECT_SOURCE_DIR}/platform/misspelt.sh ${faults} ${data})
+
+# The decimal converter's lanes against each other, both with failing system
+# calls at hand so that their input can be cut into short reads: some 170
+# runs of each under strace, and under the emulator in a cross build.
+shell_test(lanes NEEDS strace python3 TIMEOUT 600 SH ${PROJECT_SOURCE_DIR}/test/lanes.sh
+  $<TARGET_FILE:maxgap-faults-word> $<TARGET_FILE:maxgap-faults-byte> ${seeds})
 
 # Hostile input and broken standard streams; memory is not measured under the
 # sanitizers, whose shadow memory dwarfs the program.
@@ -101,25 +166,26 @@ set(maxkib 4096)
 if(CMAKE_CXX_FLAGS MATCHES "sanitize")
   set(maxkib 0)
 endif()
-foreach(t stdin-closed stdin-directory stdin-null stdout-closed broken-pipe cr-flood random
-          million-digits)
-  shell_test(hostile.${t} ${PROJECT_SOURCE_DIR}/scan/hostile.sh $<TARGET_FILE:maxgap> ${data}
-    ${t} ${maxkib})
+script_checks(${PROJECT_SOURCE_DIR}/scan/hostile.sh checks)
+foreach(t IN LISTS checks)
+  shell_test(hostile.${t} NEEDS python3 /usr/bin/time SH ${PROJECT_SOURCE_DIR}/scan/hostile.sh
+    $<TARGET_FILE:maxgap> ${data} ${t} ${maxkib})
 endforeach()
 
 # The instructions the program spends on a byte of decimal input, counted by
-# callgrind: at most this many (11.8 with GCC, 12.2 with clang, and some room
+# callgrind: at most this many (11.3 with GCC, 11.7 with clang, and some room
 # for the C library's memchr, which varies by processor). Lower it as the
-# program gets faster. Counts are only meaningful for the optimised build on
-# this machine's own processor.
+# program gets faster; bench/run.sh takes its goal from here. Counts are only
+# meaningful for the optimised build on this machine's own processor.
 set(max_instructions_per_byte 12.5)
-find_program(VALGRIND valgrind)
-if(VALGRIND AND NOT CMAKE_CROSSCOMPILING AND CMAKE_BUILD_TYPE STREQUAL Release
-   AND NOT CMAKE_CXX_FLAGS MATCHES "sanitize")
+if(CMAKE_CROSSCOMPILING OR NOT CMAKE_BUILD_TYPE STREQUAL Release
+   OR CMAKE_CXX_FLAGS MATCHES "sanitize")
+  skip_test(speed.instructions "counted only in the optimised build for this machine")
+else()
   enable_language(C)
   add_executable(gen bench/gen.c)
-  shell_test(speed.instructions ${PROJECT_SOURCE_DIR}/test/instructions.sh $<TARGET_FILE:gen>
-    $<TARGET_FILE:maxgap> ${max_instructions_per_byte})
+  shell_test(speed.instructions NEEDS valgrind SH ${PROJECT_SOURCE_DIR}/test/instructions.sh
+    $<TARGET_FILE:gen> $<TARGET_FILE:maxgap> ${max_instructions_per_byte})
 endif()
 
 # The same cases on MAXGAP.COM in the DOS emulator, its code checked, and its
@@ -129,34 +195,35 @@ if(WITH_DOS)
   add_test(NAME dos.code COMMAND sh ${PROJECT_SOURCE_DIR}/dos/code.sh ${CMAKE_BINARY_DIR}/dos/maxgap.elf)
   add_test(NAME dos.size
     COMMAND sh ${PROJECT_SOURCE_DIR}/dos/size.sh ${CMAKE_BINARY_DIR}/dos/MAXGAP.COM ${max_com_bytes})
-  find_program(DOSBOX dosbox)
-  if(DOSBOX)
-    add_test(NAME dos.e2e
-      COMMAND sh ${PROJECT_SOURCE_DIR}/dos/e2e.sh ${CMAKE_BINARY_DIR}/dos/MAXGAP.COM
-              ${CMAKE_BINARY_DIR}/dos/SCREEN.COM ${data} ${casepairs})
-    add_test(NAME dos.memory
-      COMMAND sh ${PROJECT_SOURCE_DIR}/dos/memory.sh ${CMAKE_BINARY_DIR}/dos
-              ${CMAKE_BINARY_DIR}/dos/maxgap.elf ${data})
-  else()
-    message(WARNING "no dosbox: MAXGAP.COM is built but not run")
-  endif()
+  shell_test(dos.e2e NEEDS dosbox TIMEOUT 300 SH ${PROJECT_SOURCE_DIR}/dos/e2e.sh
+    ${CMAKE_BINARY_DIR}/dos/MAXGAP.COM ${CMAKE_BINARY_DIR}/dos/SCREEN.COM ${data} ${casepairs})
+  shell_test(dos.memory NEEDS dosbox TIMEOUT 300 SH ${PROJECT_SOURCE_DIR}/dos/memory.sh
+    ${CMAKE_BINARY_DIR}/dos ${CMAKE_BINARY_DIR}/dos/maxgap.elf ${data})
+else()
+  foreach(t code size e2e memory)
+    skip_test(dos.${t} "MAXGAP.COM is not built (WITH_DOS)")
+  endforeach()
 endif()
 
 # maxgap.exe under wine: every case, random inputs against this build, the
 # Windows devices and the write pattern, one launch of wine at a time.
-find_program(WINE wine)
-if(WITH_WINDOWS AND WINE)
-  shell_test(windows.e2e ${PROJECT_SOURCE_DIR}/windows/e2e.sh ${CMAKE_BINARY_DIR}/windows/maxgap.exe
+if(WITH_WINDOWS)
+  shell_test(windows.e2e NEEDS wine python3 strace script TIMEOUT 600
+    SH ${PROJECT_SOURCE_DIR}/windows/e2e.sh ${CMAKE_BINARY_DIR}/windows/maxgap.exe
     $<TARGET_FILE:maxgap> ${data} ${casepairs})
-  set_tests_properties(windows.e2e PROPERTIES RUN_SERIAL ON TIMEOUT 600)
+  if(TEST windows.e2e)
+    set_tests_properties(windows.e2e PROPERTIES RUN_SERIAL ON)
+  endif()
 else()
-  add_test(NAME windows.e2e COMMAND sh -c
-    "echo 'maxgap.exe not tested: not built (WITH_WINDOWS, x86_64-w64-mingw32-g++) or no wine'; exit 77")
-  set_tests_properties(windows.e2e PROPERTIES SKIP_RETURN_CODE 77)
+  skip_test(windows.e2e "maxgap.exe is not built (WITH_WINDOWS)")
 endif()
 
 # The manual page, as mandoc's linter sees it.
 find_program(MANDOC mandoc)
 if(MANDOC)
   add_test(NAME doc.lint COMMAND ${MANDOC} -Tlint ${CMAKE_BINARY_DIR}/maxgap.1)
+else()
+  skip_test(doc.lint "no mandoc (Debian: mandoc)")
 endif()
+
+include(cmake/disttests.cmake OPTIONAL)

@@ -25,9 +25,9 @@ blocks() {
     od -An -t u2 "$1" | tr -d ' '
 }
 
-# run NAME LEAVE...: a session of its own, LEAVE.COM for each size in turn,
+# squeeze NAME LEAVE...: a session of its own, LEAVE.COM for each size in turn,
 # then BLOCKS.COM and MAXGAP on the sample, the status in NAME.ST.
-run() {
+squeeze() {
     name=$1
     shift
     rm -rf "$tmp/$name"
@@ -48,7 +48,7 @@ run() {
 
 # What the system takes out of the paragraphs left for a program's
 # environment and its memory control blocks.
-run calibrate 300
+squeeze calibrate 300
 extra=$((300 - $(blocks "$tmp/calibrate/B1.BIN")))
 
 # check NAME K BLOCK STATUS WANT: the K-th run of session NAME.
@@ -61,10 +61,10 @@ check() {
     [ -e "$tmp/$1/M$2.OUT" ] || : >"$tmp/$1/M$2.OUT"
     expect "$1-$3" "$tmp/$1/M$2.OUT" "$5" "$(errorlevel "$tmp/$1/M$2.ST")" "$4"
 }
-run enough $((need + extra)) $((170 + extra))
+squeeze enough $((need + extra)) $((170 + extra))
 check enough 1 $need 0 "$data/sample.out"
 check enough 2 170 3 /dev/null
-run short $((need - 1 + extra))
+squeeze short $((need - 1 + extra))
 check short 1 $((need - 1)) 3 /dev/null
 echo "MAXGAP.COM needs $need paragraphs; the system takes $extra of what is left"
 verdict

@@ -1,15 +1,21 @@
-# Builds MAXGAP.COM, a DOS program, with the host's g++ in 16-bit mode.
+# Builds MAXGAP.COM, a DOS program, with an x86 GCC in 16-bit mode: g++,
+# unless CMAKE_CXX_COMPILER names another (the build beside the POSIX program
+# passes the one it has checked, cmake/flavours.cmake), which also assembles
+# the start-up.
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR i386)
-set(CMAKE_CXX_COMPILER g++)
-set(CMAKE_ASM_COMPILER gcc)
+if(NOT CMAKE_CXX_COMPILER)
+  set(CMAKE_CXX_COMPILER g++)
+endif()
+set(CMAKE_ASM_COMPILER ${CMAKE_CXX_COMPILER})
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 set(MAXGAP_PLATFORM dos)
 set(MAXGAP_START dos/start.S dos/finish.cpp runtime/mem.cpp)
-# Size before speed: the reader is not inlined into the scan, and the decimal
-# converter takes a digit at a time.
+# Size before speed: the reader is not inlined into the scan (with it, and
+# flatten reaching the whole reader, MAXGAP.COM would be 3,808 bytes). The
+# decimal converter takes a digit at a time, as on every machine with narrow
+# words (the project's CMakeLists.txt).
 set(MAXGAP_ONE_UNIT OFF)
-set(MAXGAP_LANE byte)
 
 # -march=i386 keeps out CMOV and SSE, which a DOS machine may not have;
 # -fno-pic, since nothing would fill a GOT; -fno-use-cxa-atexit, so that the

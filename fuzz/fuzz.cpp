@@ -1,5 +1,10 @@
-// A fuzz target for the reader and the scan, through the fake platform. It
-// checks what must hold for every input, not what the code computes:
+// A fuzz target for the reader and the scan, through the fake platform, built
+// once for each lane. It compares the program with a plain reading of the
+// same bytes (plain.cpp), written from the rules of the input, not from the
+// reader: the scan's result, the state bits, the read calls and the byte
+// left next must be the same, whole, a byte at a time, in random pieces and
+// with a read call that fails. A fast path that goes wrong the same way under
+// every delivery is caught so. It also checks what must hold for every input:
 // - the state bits of a reader only ever gain bits, and a failed read leaves
 //   its variable as it was; every run of reads comes to a failure in time;
 // - the scan's result does not depend on how the bytes arrive (whole, a byte
@@ -9,6 +14,7 @@
 // - the result is -1 (no terminating pair) or between 0 and 65535, and after
 //   a failed scan the reader's state bits do not depend on the above either.
 #include "input/testing.h"
+#include "plain.h"
 #include "platform/fake.h"
 #include "scan/scan.h"
 
@@ -41,18 +47,27 @@ struct rng {
     }
 };
 
-// result runs the scan over the chunks: its result, and the reader's state
-// bits after it, which must not depend on the chunks either.
+// result runs the scan over the chunks, with read call failread (from 1) and
+// all after it failing when it is not 0, and compares it with the plain
+// reading. It returns the result, or after a failed scan the reader's state
+// bits, which must not depend on the chunks either.
 int32_t
-result(const chunks &c)
+result(const chunks &c, int failread = 0)
 {
     fake::reset();
     fake::sys.chunks = c;
+    fake::sys.failread = failread;
     reader rd;
     istream &in = rd.in;
     int32_t r = scan(in);
     for (int n : fake::sys.reads)
         require(n == platform::block);
+    plain::outcome want = plain::scan(c, failread);
+    require(r == want.result);
+    require(in.rdstate() == want.state);
+    require(fake::sys.reads.size() == want.reads);
+    require(in.rdbuf().sgetc() == want.next);
+    require(fake::sys.reads.size() == want.allreads);
     return r < 0 ? -1 - int32_t(in.rdstate()) : r;
 }
 
@@ -131,5 +146,9 @@ LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     if (r >= 0)
         require(result(pieces(s + " " + s, g)) == r);
+
+    // A read call that fails, anywhere: the plain reading says what follows.
+    chunks c = pieces(crs, g);
+    result(c, int(1 + g.next() % (c.size() + 1)));
     return 0;
 }

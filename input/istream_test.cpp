@@ -101,6 +101,7 @@ const row fixed[] = {
     {"12", {{12, G, E}, {keep, EF, E}}},
     // Separators.
     {" \t\n\v\f 7\n\n8", {{7, G, '\n'}, {8, G, E}}},
+    {"1  2 \t3 \n4", {{1, G, ' '}, {2, G, ' '}, {3, G, ' '}, {4, G, E}}},
     {"9\r\n10\r\n", {{9, G, '\n'}, {10, G, '\n'}, {keep, EF, E}}},
     // Text mode: carriage returns vanish, even inside a number or whole blocks of them.
     {"1\r2", {{12, G, E}}},

@@ -8,10 +8,14 @@
 //          counts in every run), eintr, end (0, no error), fail
 //   write: ok, short (half of it, at least a byte), eintr, zero, fail
 //   tty:   fstat of standard output says character device
+// Anything else is a mistake in the table, not a fault to inject: the program
+// says so and ends with status 125 before any call goes through.
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,6 +45,24 @@ struct script {
     }
 };
 
+// wrong reports a word of MAXGAP_FAULTS that means nothing here.
+[[noreturn]] void
+wrong(const std::string &word, const char *why)
+{
+    fprintf(stderr, "MAXGAP_FAULTS: \"%s\": %s\n", word.c_str(), why);
+    _exit(125);
+}
+
+// known says whether a is one of the actions in the list.
+bool
+known(const std::string &a, std::initializer_list<const char *> list)
+{
+    for (const char *k : list)
+        if (a == k || a == std::string(k) + "*")
+            return true;
+    return false;
+}
+
 struct faults {
     script reads, writes;
     bool tty = false;
@@ -59,12 +81,19 @@ struct faults {
                 continue;
             }
             size_t eq = word.find('=');
-            script &s = word.compare(0, eq, "read") == 0 ? reads : writes;
+            std::string kind = word.substr(0, eq);
+            if (eq == std::string::npos || (kind != "read" && kind != "write"))
+                wrong(word, "not tty, read=ACTIONS or write=ACTIONS");
+            script &s = kind == "read" ? reads : writes;
             for (size_t j = eq + 1; j <= word.size();) {
                 size_t c = word.find(',', j);
                 if (c == std::string::npos)
                     c = word.size();
-                s.steps.push_back(word.substr(j, c - j));
+                std::string a = word.substr(j, c - j);
+                if (kind == "read" ? !known(a, {"ok", "one", "some", "eintr", "end", "fail"})
+                                   : !known(a, {"ok", "short", "eintr", "zero", "fail"}))
+                    wrong(word, ("no " + kind + " action \"" + a + "\"").c_str());
+                s.steps.push_back(a);
                 j = c + 1;
             }
         }

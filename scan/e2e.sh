@@ -1,6 +1,6 @@
 #!/bin/sh
-# End-to-end checks of the built program.
-#   e2e.sh case BIN DIR/NAME STATUS  NAME.in on standard input gives NAME.out and STATUS
+# End-to-end checks of the built program, each a test of its own: the build
+# takes them from the labels of the case statement below.
 #   e2e.sh full BIN DIR              standard output on /dev/full gives status 2
 #   e2e.sh tty BIN DIR               on a terminal: the sample's answer, in two writes
 #   e2e.sh writes BIN DIR            to a file or a pipe: one write, after every read
@@ -9,17 +9,7 @@ set -u
 what=$1 bin=$2 data=$3
 . "$(dirname "$0")/../test/harness.sh"
 
-# writecalls TRACE prints the bytes of each write to fd 1, one call a line, as
-# strace shows them (wantcalls, from the harness, prints the expected ones).
-writecalls() {
-    sed -n 's/^\([0-9]* *\)\{0,1\}write(1, "\(.*\)", [0-9]*) *= [0-9]*$/\2/p' "$1"
-}
-
 case $what in
-case)
-    run "$bin" <"$data.in" >"$tmp/out" 2>"$tmp/err"
-    expect "$(basename "$data")" "$tmp/out" "$data.out" $? "$4" "$tmp/err"
-    ;;
 full)
     run "$bin" <"$data/sample.in" >/dev/full 2>"$tmp/err"
     st=$?
@@ -32,12 +22,9 @@ tty)
         ${MAXGAP_RUN:-} '$bin' <'$data/sample.in' 2>'$tmp/err'" /dev/null </dev/null >"$tmp/screen"
     st=$?
     expect tty "$tmp/screen" "$data/sample.out" $st 0 "$tmp/err"
-    # The digits, then the line end.
-    head -c -2 "$data/sample.out" >"$tmp/digits"
-    tail -c 2 "$data/sample.out" >"$tmp/end"
-    wantcalls "$tmp/digits" "$tmp/end" >"$tmp/wantcalls"
+    wantsplit "$data/sample.out" >"$tmp/wantcalls"
     writecalls "$tmp/trace" >"$tmp/calls"
-    expect tty-writes "$tmp/calls" "$tmp/wantcalls" 0 0
+    same tty-writes "$tmp/calls" "$tmp/wantcalls"
     ;;
 writes)
     wantcalls "$data/sample.out" >"$tmp/wantcalls"
@@ -50,7 +37,7 @@ writes)
                 <"$data/sample.in" | cat >"$tmp/out"
         fi
         writecalls "$tmp/trace" >"$tmp/calls"
-        expect "$to-writes" "$tmp/calls" "$tmp/wantcalls" 0 0
+        same "$to-writes" "$tmp/calls" "$tmp/wantcalls"
         # The one write comes after the last read of standard input.
         last=$(grep -n '^\([0-9]* *\)\{0,1\}read(0,' "$tmp/trace" | tail -1 | cut -d: -f1)
         first=$(grep -n '^\([0-9]* *\)\{0,1\}write(1,' "$tmp/trace" | head -1 | cut -d: -f1)
@@ -73,7 +60,7 @@ shared)
         (run "$bin" >"$tmp/out" 2>"$tmp/err"; echo $? >"$tmp/st"; cat >"$tmp/rest") <"$tmp/in"
         tail -c +$(($2 * 512 + 1)) "$tmp/in" >"$tmp/wantrest"
         expect "shared-$1" "$tmp/out" "$data/sample.out" "$(cat "$tmp/st")" 0 "$tmp/err"
-        expect "shared-$1-rest" "$tmp/rest" "$tmp/wantrest" 0 0
+        same "shared-$1-rest" "$tmp/rest" "$tmp/wantrest"
     done
     ;;
 *)

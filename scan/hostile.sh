@@ -1,7 +1,8 @@
 #!/bin/sh
 # The built program against hostile input and broken standard streams. Each
-# case must give its status and output, with nothing on standard error, and,
-# when MAXKIB is not 0, a peak resident size of at most MAXKIB KiB.
+# case, a label of the case statement below, is a test of its own, and must
+# give its status and output, with nothing on standard error, and, when
+# MAXKIB is not 0, a peak resident size of at most MAXKIB KiB.
 #   hostile.sh BIN TESTDATA CASE MAXKIB
 set -u
 bin=$1 data=$2 what=$3 maxkib=$4
@@ -40,14 +41,7 @@ stdout-closed) check 2 /dev/null "<$data/sample.in >&-" ;;
 broken-pipe)
     # Standard output is a pipe whose reading end is already closed: SIGPIPE
     # ends the program (a shell would report 128 + 13).
-    python3 - "$data/sample.in" ${MAXGAP_RUN:-} "$bin" <<'PY' || fails=1
-import os, subprocess, sys
-r, w = os.pipe()
-os.close(r)
-p = subprocess.run(sys.argv[2:], stdin=open(sys.argv[1]), stdout=w, stderr=subprocess.PIPE)
-if p.returncode != -13 or p.stderr:
-    sys.exit(f"FAIL broken-pipe: status {p.returncode}, standard error {p.stderr!r}")
-PY
+    brokenpipe broken-pipe "$data/sample.in" -13 ${MAXGAP_RUN:-} "$bin"
     ;;
 cr-flood)
     # 100 MB of carriage returns, then the sample.

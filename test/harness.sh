@@ -1,5 +1,6 @@
 # The harness that every end-to-end script sources: one way to run the built
-# program, one way to compare what it did with what it should have done.
+# program, one way to compare what it did with what it should have done, and
+# the checks that more than one script makes.
 #
 #   run BIN ARGS...       runs a built program, through $MAXGAP_RUN when the
 #                         tests run under an emulator (a cross build)
@@ -7,8 +8,18 @@
 #                         GOT must hold exactly the bytes of WANT, STATUS must
 #                         be WANTSTATUS and ERR, when given, must be empty; on
 #                         a mismatch both sides are dumped in hexadecimal
+#   same NAME GOT WANT    GOT must hold exactly the bytes of WANT
 #   wantcalls FILE...     each file's bytes on a line of their own, as strace
 #                         shows a write call's (-xx): the calls a test expects
+#   wantsplit FILE        the calls in which a terminal gets FILE's line: its
+#                         digits, then its CR LF
+#   writecalls TRACE...   the bytes of each write to standard output in the
+#                         strace -xx traces, one call a line
+#   brokenpipe NAME IN STATUS CMD...
+#                         CMD, reading IN, writes to a pipe whose reading end
+#                         is closed: it must end with STATUS, as Python tells
+#                         it (-13 for SIGPIPE), and write nothing to standard
+#                         error
 #   verdict               the count of failures, and the script's own status
 #
 # $tmp is a scratch folder of the script's own, removed when it ends.
@@ -27,12 +38,7 @@ dump() {
 }
 
 expect() {
-    if ! cmp -s "$2" "$3"; then
-        echo "FAIL $1: output differs"
-        dump expected "$3"
-        dump got "$2"
-        fails=$((fails + 1))
-    fi
+    same "$1" "$2" "$3"
     if [ "$4" != "$5" ]; then
         echo "FAIL $1: status $4, expected $5"
         fails=$((fails + 1))
@@ -44,8 +50,41 @@ expect() {
     fi
 }
 
+same() {
+    if ! cmp -s "$2" "$3"; then
+        echo "FAIL $1: output differs"
+        dump expected "$3"
+        dump got "$2"
+        fails=$((fails + 1))
+    fi
+}
+
 wantcalls() {
     for f; do od -An -v -t x1 "$f" | tr -d ' \n' | sed 's/../\\x&/g'; echo; done
+}
+
+wantsplit() {
+    head -c -2 "$1" >"$tmp/digits"
+    tail -c 2 "$1" >"$tmp/end"
+    wantcalls "$tmp/digits" "$tmp/end"
+}
+
+# A line of a trace may begin with the process's number (strace -f).
+writecalls() {
+    cat "$@" | sed -n 's/^\([0-9]* *\)\{0,1\}write(1, "\(.*\)", [0-9]*) *= [0-9]*$/\2/p'
+}
+
+brokenpipe() {
+    name=$1 in=$2 want=$3
+    shift 3
+    st=$(python3 - "$in" "$@" 2>"$tmp/brokenpipe.err" <<'PY'
+import os, subprocess, sys
+r, w = os.pipe()
+os.close(r)
+print(subprocess.run(sys.argv[2:], stdin=open(sys.argv[1]), stdout=w).returncode)
+PY
+)
+    expect "$name" /dev/null /dev/null "$st" "$want" "$tmp/brokenpipe.err"
 }
 
 verdict() {

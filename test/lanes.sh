@@ -12,7 +12,6 @@ set -u
 word=$1 byte=$2
 shift 2
 . "$(dirname "$0")/harness.sh"
-command -v strace >/dev/null || { echo "lanes: strace is needed"; exit 1; }
 
 mkdir "$tmp/made"
 python3 - "$tmp/made" <<'PY'
@@ -56,8 +55,8 @@ for f in "$@" "$tmp"/made/*; do
         side "$byte" "$f" "$faults" b
         name="$(basename "$f")${faults:+ cut}"
         expect "$name" "$tmp/w.out" "$tmp/b.out" "$(cat "$tmp/w.status")" "$(cat "$tmp/b.status")"
-        expect "$name: reads" "$tmp/w.reads" "$tmp/b.reads" 0 0
-        expect "$name: left" "$tmp/w.left" "$tmp/b.left" 0 0
+        same "$name: reads" "$tmp/w.reads" "$tmp/b.reads"
+        same "$name: left" "$tmp/w.left" "$tmp/b.left"
         n=$((n + 1))
     done
 done

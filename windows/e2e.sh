@@ -100,45 +100,37 @@ expect type "$c/TYPE.OUT" "$data/sample.out" "$(st "$c/TYPE.ST")" 0
 expect nul-out /dev/null /dev/null "$(st "$c/NULOUT.ST")" 0
 expect nul-in "$c/NULIN.OUT" /dev/null "$(st "$c/NULIN.ST")" 1
 
-# The write calls: wine writes through processes of its own, so they are
-# found by what they hold.
-writecalls() {
+# The write calls: wine writes through processes of its own, to descriptors
+# of its own, so they are found by what they hold, with the escapes that hide
+# and show the cursor taken out.
+winecalls() {
     cat "$1".* | sed -n 's/^write([0-9]*, "\(.*\)", [0-9]*) *= [0-9]*$/\1/p' |
         sed 's/\\x1b\\x5b\\x3f\\x32\\x35\\x6c//g; s/\\x1b\\x5b\\x3f\\x32\\x35\\x68//g' |
         grep -E "^($(wantcalls "$data/sample.out" | sed 's/\\x\(..\)/\1|/g; s/|$//; s/^/\\\\x(/; s/$/)/'))+\$"
 }
-head -c -2 "$data/sample.out" >"$tmp/digits"
-tail -c 2 "$data/sample.out" >"$tmp/end"
 wantcalls "$data/sample.out" >"$tmp/one"
-wantcalls "$tmp/digits" "$tmp/end" >"$tmp/two"
+wantsplit "$data/sample.out" >"$tmp/two"
 strace -f -ff -o "$tmp/file" -e trace=write -xx timeout 60 wine "$c/maxgap.exe" \
     <"$data/sample.in" >"$tmp/out"
 expect file-writes "$tmp/out" "$data/sample.out" $? 0
-writecalls "$tmp/file" >"$tmp/calls"
-expect file-calls "$tmp/calls" "$tmp/one" 0 0
+winecalls "$tmp/file" >"$tmp/calls"
+same file-calls "$tmp/calls" "$tmp/one"
 strace -f -ff -o "$tmp/pipe" -e trace=write -xx timeout 60 wine "$c/maxgap.exe" \
     <"$data/sample.in" | cat >"$tmp/out"
-writecalls "$tmp/pipe" >"$tmp/calls"
-expect pipe-calls "$tmp/calls" "$tmp/one" 0 0
+winecalls "$tmp/pipe" >"$tmp/calls"
+same pipe-calls "$tmp/calls" "$tmp/one"
 SHELL=/bin/sh script -qec "stty -onlcr; strace -f -ff -o '$tmp/tty' -e trace=write -xx \
     timeout 60 wine '$c/maxgap.exe' <'$data/sample.in'" /dev/null </dev/null >"$tmp/screen"
 status=$?
 sed 's/\x1b\[?25[lh]//g' "$tmp/screen" >"$tmp/text"
 expect console "$tmp/text" "$data/sample.out" $status 0
-writecalls "$tmp/tty" >"$tmp/calls"
-expect console-calls "$tmp/calls" "$tmp/two" 0 0
+winecalls "$tmp/tty" >"$tmp/calls"
+same console-calls "$tmp/calls" "$tmp/two"
 
 wine "$c/maxgap.exe" <"$data/sample.in" >/dev/full 2>/dev/null
 expect full /dev/null /dev/null $? 2
 wine "$c/maxgap.exe" <"$data/sample.in" >&- 2>/dev/null
 expect closed /dev/null /dev/null $? 2
-python3 - "$c/maxgap.exe" "$data/sample.in" <<'PY' || fails=$((fails + 1))
-import os, subprocess, sys
-r, w = os.pipe()
-os.close(r)
-p = subprocess.run(["timeout", "60", "wine", sys.argv[1]], stdin=open(sys.argv[2]), stdout=w)
-if p.returncode != 2:
-    sys.exit(f"FAIL broken-pipe: status {p.returncode}, expected 2")
-PY
+brokenpipe broken-pipe "$data/sample.in" 2 timeout 60 wine "$c/maxgap.exe"
 echo "maxgap.exe: $(wc -c <"$exe") bytes, $# cases and 100 random inputs"
 verdict

@@ -1,0 +1,28 @@
+# The core: the reader, the output stream and the scan, freestanding C++ over
+# platform/platform.h. Its sources, its options and its lanes are named here
+# once; the program, the unit tests and the fuzz targets all take it from here.
+#
+# The decimal converter has two lanes, input/word/lane.h (up to eight digits
+# at once in a 64-bit word) and input/byte/lane.h (a digit at a time); a build
+# of the core picks one, by putting its folder on the include path.
+set(core_root ${CMAKE_CURRENT_LIST_DIR}/..)
+set(core_sources input/source.cpp input/istream.cpp output/ostream.cpp scan/scan.cpp)
+list(TRANSFORM core_sources PREPEND ${core_root}/)
+# The core converts between widths only where it says so.
+set(core_options -fno-exceptions -fno-rtti -Wconversion)
+
+# core_flags(TARGET SCOPE LANE): what compiling the core asks of TARGET, its
+# include path (SCOPE: PUBLIC for a library of it) and its options.
+function(core_flags target scope lane)
+  target_include_directories(${target} ${scope} ${core_root} ${core_root}/input/${lane})
+  target_compile_options(${target} PRIVATE ${core_options})
+endfunction()
+
+# core_library(LANE): the core with the lane LANE as the static library
+# core-LANE, made the first time it is asked for.
+function(core_library lane)
+  if(NOT TARGET core-${lane})
+    add_library(core-${lane} STATIC ${core_sources})
+    core_flags(core-${lane} PUBLIC ${lane})
+  endif()
+endfunction()

@@ -1,0 +1,32 @@
+#!/bin/sh
+# Makes sure the Debian packages of test/packages in the groups named (check,
+# ci) are installed. As root it installs those that are missing with apt-get;
+# as another user it says in one line how to install them, and fails only
+# when GoogleTest, without which no unit test builds, is among them. On a
+# system without dpkg it does nothing.
+#   setup.sh GROUP...
+set -u
+command -v dpkg-query >/dev/null || exit 0
+list=$(dirname "$0")/packages
+missing=
+for group; do
+    for p in $(awk -v g="$group" '!/^#/ && $2 == g { print $1 }' "$list"); do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' ||
+            missing="$missing $p"
+    done
+done
+[ -z "$missing" ] && exit 0
+if [ "$(id -u)" = 0 ]; then
+    echo "installing the packages the tests use:$missing"
+    apt-get update -q >/dev/null &&
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing >/dev/null ||
+        { echo "apt-get could not install:$missing"; exit 1; }
+    exit 0
+fi
+echo "missing for the tests (as root: apt-get install$missing); the tests that need them are skipped"
+case " $missing " in
+*" libgtest-dev "*)
+    echo "the unit tests need GoogleTest: apt-get install libgtest-dev"
+    exit 1
+    ;;
+esac
