@@ -103,7 +103,7 @@ if(GTest_FOUND)
     gtest_discover_tests(unit-${lane} TEST_PREFIX ${lane}.)
   endforeach()
 else()
-  message(STATUS "no GoogleTest (Debian: libgtest-dev): the unit tests are not built, and make check fails")
+  message(NOTICE "no GoogleTest (Debian: libgtest-dev): the unit tests are not built, and make check fails")
   add_test(NAME unit COMMAND sh -c "echo 'the unit tests need GoogleTest (Debian: libgtest-dev)'; exit 1")
 endif()
 

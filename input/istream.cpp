@@ -1,3 +1,40 @@
+// The reader. One read, in the order it runs:
+//
+//   scan (scan/scan.cpp)        in >> b >> a, on a batch of cin
+//   batch::operator>>(int16_t)  the 16-bit read: stores only after a success
+//   batch::extract              the 32-bit extraction: sign, base, negation
+//   batch::ipfx                 the state test and the flush of the tie
+//   batch::eatwhite             the whitespace before the number
+//   batch::convert<base>        the digits, through the lane (lane.h) for base 10
+//   source::cursor              sgetc and snextc over the block in hand (source.h)
+//   source::underflow           a carriage return stepped over, or the next block
+//   platform::read              the system (platform/platform.h)
+//
+// The batch is the reader; the stream (istream.h) is its state at rest, which
+// a batch takes in hand and gives back. The stream's own reads are each a
+// batch of one.
+//
+// Every step down to the cursor is inlined into the scan, so that a number is
+// read in one piece with the cursor and the state in registers; only the
+// refill of the source and the flush of the tie are calls. What each device
+// buys, in instructions a byte of the benchmark's decimal input on x86-64
+// with GCC (11.3 with all of them), measured by taking it out:
+//   the one unit and flatten (CMakeLists.txt, scan.cpp)        15.7 without
+//   always_inline on the steps                                 11.4 without;
+//                                                              20.1 with clang
+//   the batch, not a stream read for each number               11.9 without
+//   one blank before a number taken as it stands (eatwhite)    12.2 without
+//   a digit after the sign taken as it stands (extract)        12.0 without
+//   the word lane, eight digits at once (input/word/lane.h)    12.2 without
+//   a lone carriage return stepped over in the cursor          11.9 without
+//
+// Taking a byte as it stands. sgetc is the only way to see a character: a
+// carriage return is never the reader's, and one marks the end of each block
+// too. A step may instead read the byte at the cursor, or past it, as it
+// stands, and move the cursor over it, but only where the byte's class
+// excludes a carriage return: a byte above the blank, a digit. Where the
+// class admits one (whitespace, any byte at all), it asks sgetc. The steps
+// below that do so cite this rule as "as it stands".
 #include "istream.h"
 
 #include "lane.h"
@@ -40,10 +77,6 @@ digit(int c)
 
 } // namespace
 
-// The steps of an extraction are inlined into it, and it into each read, so
-// that a number is read in one piece with its cursor in a register; only the
-// refill of the source and the flush of the tie are calls.
-
 // ipfx begins every extraction. When the stream is good it flushes the tied
 // stream and skips whitespace, and it returns the character that the number
 // begins with; eof means that the extraction goes no further, the stream
@@ -66,8 +99,8 @@ istream::batch::eatwhite()
     int c = cur.sgetc();
     // Most often one blank stands between two numbers: it is taken first,
     // and when the byte after it is above the blank, that is the number's
-    // first character (no carriage return, no end of the block, no
-    // whitespace), taken as it stands.
+    // first character, taken as it stands (no carriage return, so not the
+    // end of the block either, and no whitespace).
     if (c == ' ') {
         const unsigned char *q = cur.at() + 1;
         if (*q > ' ') {
@@ -98,12 +131,12 @@ istream::batch::convert(int c, iostate ateof)
         return 0;
     }
     // The decimal converter's lane, where the build has one, takes the first
-    // digits at once. Short of its most, the run has ended there: unless on
-    // a carriage return, the number is read. On one, most often a line's
-    // end, what stands behind it is asked here, as the loop below would
-    // (half an instruction a byte less than a pass through the loop);
-    // otherwise the loop goes on from the last digit the lane took, or from
-    // the digit after the carriage return.
+    // digits at once, as they stand. Short of its most, the run has ended
+    // there: unless on a carriage return, the number is read. On one, most
+    // often a line's end, what stands behind it is asked of sgetc here, as
+    // the loop below would (half an instruction a byte less than a pass
+    // through the loop); otherwise the loop goes on from the last digit the
+    // lane took, or from the digit after the carriage return.
     uint32_t v = d;
     if constexpr (base == 10 && lane::most > 0) {
         const unsigned char *q = cur.at();
@@ -120,9 +153,10 @@ istream::batch::convert(int c, iostate ateof)
         else
             return v;
     }
-    // The digits are read on a pointer of the loop's own, which the cursor
-    // then takes up. A carriage return is no digit: only the byte that ends
-    // the run of digits is looked at again, for what stands behind it.
+    // The digits are read as they stand, on a pointer of the loop's own,
+    // which the cursor then takes up. A carriage return is no digit: only
+    // the byte that ends the run of digits is asked of sgetc, for what
+    // stands behind it.
     for (;;) {
         const unsigned char *q = cur.at();
         for (;;) {
@@ -152,7 +186,7 @@ istream::batch::extract(int32_t &n)
         return;
     bool neg = c == '-';
     // After the sign, a digit from 1 to 9 is the usual case: it is taken as
-    // it stands, for no carriage return is one.
+    // it stands; anything else is asked of sgetc.
     const unsigned char *q = cur.at() + (neg || c == '+');
     cur.moveto(q);
     c = *q;

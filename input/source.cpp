@@ -25,11 +25,14 @@ source::underflow(const unsigned char *at)
             return eof;
         }
         unsigned char *end = buf + n;
+        // The core has no C library of its own to include: the builtin
+        // lets the compiler search as it knows best, or call the platform's
+        // memchr (the C library's, or runtime/mem.cpp's where there is none).
         if (auto z = static_cast<unsigned char *>(__builtin_memchr(buf, 26, size_t(n)))) {
             end = z;
             done = true;
         }
-        *end = '\r';
+        *end = mark;
         pos = buf;
         lim = end;
     }

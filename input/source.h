@@ -53,8 +53,8 @@ public:
         // to q in the same block; the bytes it passes must all be the
         // reader's, no carriage returns among them. Between the two a caller
         // may read the bytes as they stand, a carriage return included,
-        // which it must then ask sgetc about: the digits of a number are
-        // read so, since a carriage return is no digit.
+        // which it must then ask sgetc about (the rule is stated once, at
+        // the head of istream.cpp).
         const unsigned char *at() const { return p; }
         void moveto(const unsigned char *q) { p = q; }
 
@@ -78,15 +78,18 @@ public:
     int sgetc() { return cursor(*this).sgetc(); }
 
 private:
+    // Out of line even where flatten reaches it (scan.cpp): inlined into
+    // each of the scan's reads, the refill would crowd their fast path.
     [[gnu::noinline]] int underflow(const unsigned char *at);
 
-    static constexpr unsigned char rest = '\r';
+    // The mark: the carriage return that ends the input in hand, *lim, so
+    // that the path through sgetc needs no test of its own for the end of
+    // the block. Before the first block, pos and lim point at this one.
+    static constexpr unsigned char mark = '\r';
 
-    // The input in hand runs from pos to lim, and *lim is a carriage return,
-    // so that the path through sgetc needs no test of its own for the end of
-    // the block. Before the first block both point at rest.
+    // The input in hand runs from pos to lim.
     unsigned char *buf;
-    const unsigned char *pos = &rest;
-    const unsigned char *lim = &rest;
+    const unsigned char *pos = &mark;
+    const unsigned char *lim = &mark;
     bool done = false; // the input has ended; nothing more is read
 };

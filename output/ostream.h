@@ -25,8 +25,10 @@ public:
     // stream asks it before every read, so it is inline and the usual answer,
     // no, costs no call.
     bool pending() const { return n != 0; }
-    // flush writes out what the buffer holds, if anything.
-    [[gnu::noinline, gnu::cold]] void flush();
+    // flush writes out what the buffer holds, if anything. Out of line even
+    // where flatten reaches it (scan.cpp): the tie asks for it before every
+    // read, and inlined there it would crowd the reads' fast path.
+    [[gnu::noinline]] void flush();
 
     explicit operator bool() const { return !failed; }
 

@@ -1,7 +1,7 @@
 // The handful of handle operations the program needs from its system: read
 // standard input, write standard output, ask what standard output is, and end
-// the process. Each flavour of the platform (posix.cpp, dos.cpp, fake.cpp for
-// the unit tests) defines them; the build links exactly one.
+// the process. Each flavour of the platform (posix.cpp, dos.cpp, windows.cpp,
+// and fake.cpp for the unit tests) defines them; the build links exactly one.
 #pragma once
 
 #include <stdint.h>

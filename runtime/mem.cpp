@@ -1,6 +1,7 @@
-// What compiled code expects of a C library, for the programs that have none
-// (MAXGAP.COM and maxgap.exe): the compiler may call these even in
-// freestanding code.
+// The C library functions that the core's code may call, for the programs
+// that have no C library (MAXGAP.COM and maxgap.exe): memset and memcpy,
+// which the compiler may call even in freestanding code, and memchr, which
+// the character source asks for through __builtin_memchr (input/source.cpp).
 #include <stddef.h>
 
 extern "C" {

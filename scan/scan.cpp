@@ -1,7 +1,10 @@
 #include "scan.h"
 
 // The whole read of a number, down to each character, is inlined into the
-// scan at each of its three reads.
+// scan at each of its three reads. flatten reaches the reader's steps only
+// where they are in the same translation unit, as the build puts them
+// (CMakeLists.txt); MAXGAP.COM, built for size, links the core as it is
+// and goes without (with them inlined it would be 3,808 bytes).
 [[gnu::flatten]] int32_t
 scan(istream &s)
 {

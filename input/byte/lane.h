@@ -9,6 +9,8 @@ namespace lane {
 
 // The most digits that digits takes: none, and the converter never calls it.
 constexpr unsigned most = 0;
+// It is still declared, as the other lane's is: the converter names it in a
+// branch that most = 0 discards, and a discarded branch must still compile.
 
 // The lane reads nothing past the mark of a block's end.
 constexpr unsigned reach = 0;

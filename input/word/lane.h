@@ -38,9 +38,15 @@ digits(const unsigned char *p, uint32_t &v)
     uint64_t stops = ((t + 0x76 * ones) | t) & 0x80 * ones;
     unsigned n = stops ? unsigned(__builtin_ctzll(stops)) / 8 : 8;
     // The n digits moved up to the top, so that they are the last of eight
-    // and the ones before them zeros; then pairs, fours, and all eight.
+    // and the ones before them zeros: the digits d0 (the first) to d7.
     uint64_t d = t << (8 * (8 - n));
+    // Pairs: byte i becomes 10 di + di+1, so that bytes 0, 2, 4 and 6 hold
+    // the pairs p0 to p3, each below 100.
     d = d * 10 + (d >> 8);
+    // All eight: the upper half of
+    //   (p0 + p2 2^32)(100 + 10^6 2^32) + (p1 + p3 2^32)(1 + 10^4 2^32)
+    // is p0 10^6 + p1 10^4 + p2 100 + p3, the worth of the digits; the lower
+    // halves, 100 p0 and p1, carry nothing into it.
     d = ((d & 0x000000ff000000ff) * (100 + (1000000ull << 32)) +
          ((d >> 16) & 0x000000ff000000ff) * (1 + (10000ull << 32))) >>
         32;
