@@ -218,12 +218,23 @@ else()
   skip_test(windows.e2e "maxgap.exe is not built (WITH_WINDOWS)")
 endif()
 
-# The manual page, as mandoc's linter sees it.
+# The manual page, as mandoc's linter sees it, warnings and worse: its one
+# remark of style is on the name and version it gives in .Os, which a page
+# of a BSD system's own would leave to the system.
 find_program(MANDOC mandoc)
 if(MANDOC)
-  add_test(NAME doc.lint COMMAND ${MANDOC} -Tlint ${CMAKE_BINARY_DIR}/maxgap.1)
+  add_test(NAME doc.lint COMMAND ${MANDOC} -Tlint -W warning ${CMAKE_BINARY_DIR}/maxgap.1)
 else()
   skip_test(doc.lint "no mandoc (Debian: mandoc)")
 endif()
 
-include(cmake/disttests.cmake OPTIONAL)
+# The archives of make dist, unpacked, and their programs run.
+if(WITH_DOS AND WITH_WINDOWS AND MANDOC)
+  shell_test(dist.archives NEEDS python3 unzip dosbox wine TIMEOUT 600
+    SH ${PROJECT_SOURCE_DIR}/dist/check.sh ${PROJECT_VERSION} ${data} ${dist_args})
+  if(TEST dist.archives)
+    set_tests_properties(dist.archives PROPERTIES RUN_SERIAL ON)
+  endif()
+else()
+  skip_test(dist.archives "the archives need MAXGAP.COM, maxgap.exe and mandoc")
+endif()
