@@ -189,16 +189,18 @@ else()
 endif()
 
 # The same cases on MAXGAP.COM in the DOS emulator, its code checked, and its
-# size held under a ceiling.
+# size and the memory it asks of DOS held under ceilings (256 paragraphs are
+# 4 KiB).
 set(max_com_bytes 2048)
+set(max_com_paragraphs 256)
 if(WITH_DOS)
   add_test(NAME dos.code COMMAND sh ${PROJECT_SOURCE_DIR}/dos/code.sh ${CMAKE_BINARY_DIR}/dos/maxgap.elf)
   add_test(NAME dos.size
-    COMMAND sh ${PROJECT_SOURCE_DIR}/dos/size.sh ${CMAKE_BINARY_DIR}/dos/MAXGAP.COM ${max_com_bytes})
+    COMMAND sh ${PROJECT_SOURCE_DIR}/test/size.sh ${CMAKE_BINARY_DIR}/dos/MAXGAP.COM ${max_com_bytes})
   shell_test(dos.e2e NEEDS dosbox TIMEOUT 300 SH ${PROJECT_SOURCE_DIR}/dos/e2e.sh
     ${CMAKE_BINARY_DIR}/dos/MAXGAP.COM ${CMAKE_BINARY_DIR}/dos/SCREEN.COM ${data} ${casepairs})
   shell_test(dos.memory NEEDS dosbox TIMEOUT 300 SH ${PROJECT_SOURCE_DIR}/dos/memory.sh
-    ${CMAKE_BINARY_DIR}/dos ${CMAKE_BINARY_DIR}/dos/maxgap.elf ${data})
+    ${CMAKE_BINARY_DIR}/dos ${CMAKE_BINARY_DIR}/dos/maxgap.elf ${data} ${max_com_paragraphs})
 else()
   foreach(t code size e2e memory)
     skip_test(dos.${t} "MAXGAP.COM is not built (WITH_DOS)")
@@ -206,8 +208,12 @@ else()
 endif()
 
 # maxgap.exe under wine: every case, random inputs against this build, the
-# Windows devices and the write pattern, one launch of wine at a time.
+# Windows devices and the write pattern, one launch of wine at a time; and
+# its size under a ceiling.
+set(max_exe_bytes 16384)
 if(WITH_WINDOWS)
+  add_test(NAME windows.size COMMAND sh ${PROJECT_SOURCE_DIR}/test/size.sh
+    ${CMAKE_BINARY_DIR}/windows/maxgap.exe ${max_exe_bytes})
   shell_test(windows.e2e NEEDS wine python3 strace script TIMEOUT 600
     SH ${PROJECT_SOURCE_DIR}/windows/e2e.sh ${CMAKE_BINARY_DIR}/windows/maxgap.exe
     $<TARGET_FILE:maxgap> ${data} ${casepairs})
@@ -215,7 +221,9 @@ if(WITH_WINDOWS)
     set_tests_properties(windows.e2e PROPERTIES RUN_SERIAL ON)
   endif()
 else()
-  skip_test(windows.e2e "maxgap.exe is not built (WITH_WINDOWS)")
+  foreach(t size e2e)
+    skip_test(windows.${t} "maxgap.exe is not built (WITH_WINDOWS)")
+  endforeach()
 endif()
 
 # The manual page, as mandoc's linter sees it, warnings and worse: its one

@@ -9,16 +9,21 @@
 # Nor does the emulator load a .COM into a block smaller than its image, its
 # program segment prefix and 256 bytes; it then runs nothing and leaves
 # ERRORLEVEL 0. BLOCKS.COM, which gets the same block as MAXGAP, says how
-# large the block is.
-#   memory.sh DIR-OF-COMS MAXGAP.ELF TESTDATA
+# large the block is. What MAXGAP.COM asks for must be at most CEILING
+# paragraphs.
+#   memory.sh DIR-OF-COMS MAXGAP.ELF TESTDATA CEILING
 set -u
-coms=$1 elf=$2 data=$3
+coms=$1 elf=$2 data=$3 ceiling=$4
 . "$(dirname "$0")/../test/harness.sh"
 . "$(dirname "$0")/session.sh"
 
 # The paragraphs MAXGAP.COM asks for, from its linker script.
 need=$(nm "$elf" | sed -n 's/^0*\([0-9a-f]*\) A __paragraphs$/\1/p')
 need=$((0x$need))
+if [ "$need" -gt "$ceiling" ]; then
+    echo "FAIL: MAXGAP.COM asks for $need paragraphs, above the ceiling of $ceiling"
+    fails=$((fails + 1))
+fi
 
 # blocks FILE: the count that BLOCKS.COM wrote.
 blocks() {
