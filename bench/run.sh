@@ -11,7 +11,7 @@ tools=$root/build/bench
 runs=${RUNS:-10}
 mkdir -p "$data" "$tools"
 
-for t in hyperfine valgrind python3 awk cc c++; do
+for t in hyperfine valgrind python3 awk cc c++ setarch; do
     command -v "$t" >/dev/null || { echo "bench: $t is needed" >&2; exit 1; }
 done
 [ -x /usr/bin/time ] || { echo "bench: /usr/bin/time is needed (Debian: time)" >&2; exit 1; }
@@ -56,15 +56,15 @@ for i in "${!names[@]}"; do
 done
 check "maxgap mixed" "$maxgap" "$data/mix-100M"
 
-# Throughput, one hyperfine run for all of them.
-args=()
+# Throughput: the programs timed in turn against each other (bench/pairs.py).
+specs=()
 for i in "${!names[@]}"; do
-    args+=(-n "${names[$i]}" "${cmds[$i]} < $data/dec-100M")
+    specs+=("${names[$i]}=${cmds[$i]} < $data/dec-100M")
 done
-args+=(-n "maxgap mixed" "$maxgap < $data/mix-100M")
+specs+=("maxgap mixed=$maxgap < $data/mix-100M")
 # Through a pipe, the program and the floor side by side.
-args+=(-n "maxgap pipe" "cat $data/dec-100M | $maxgap" -n "floor pipe" "cat $data/dec-100M | $tools/floor")
-hyperfine --style basic --warmup 1 --runs "$runs" --export-json "$tools/speed.json" "${args[@]}" >&2
+specs+=("maxgap pipe=cat $data/dec-100M | $maxgap" "floor pipe=cat $data/dec-100M | $tools/floor")
+python3 "$root/bench/pairs.py" "$runs" "$tools/pairs.json" "${specs[@]}"
 
 # Start-up: a process start without a shell (-N; standard input is then
 # empty, so the program ends with status 1, which -i lets pass), against
@@ -100,5 +100,8 @@ perbyte() {
 ipbdec=$(perbyte "$data/dec-100M")
 ipbmix=$(perbyte "$data/mix-100M")
 
-python3 "$root/bench/table.py" "$tools/speed.json" "$tools/start.json" "$(stat -c %s "$data/dec-100M")" \
-    "$ipbdec" "$ipbmix" "$mem1M" "$mem1G" "$heap1M" "$heap100M" "$(nproc)"
+# The goal for decimal input is the instruction guard's (cmake/tests.cmake).
+guard=$(sed -n 's/^set(max_instructions_per_byte \([0-9.]*\))$/\1/p' "$root/cmake/tests.cmake")
+machine="$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), $(nproc) cores"
+python3 "$root/bench/table.py" "$tools/pairs.json" "$tools/start.json" "$(stat -c %s "$data/dec-100M")" \
+    "$ipbdec" "$ipbmix" "$mem1M" "$mem1G" "$heap1M" "$heap100M" "$machine" "$guard"

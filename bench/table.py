@@ -1,43 +1,68 @@
-"""Prints the benchmark's table, in Markdown, with each target and whether it is met."""
+"""Prints the benchmark's tables, in Markdown: the programs' times, the ratios
+of programs timed in turn, and each target with whether it is met.
+
+  table.py PAIRS.json START.json BYTES IPB-DECIMAL IPB-MIXED MEM-1M MEM-1G
+           HEAP-1M HEAP-100M MACHINE GUARD
+"""
 import datetime
 import json
+import statistics
 import sys
 
-speed, start, nbytes, ipbdec, ipbmix, mem1m, mem1g, heap1m, heap100m, cores = sys.argv[1:]
-nbytes, ipbdec, ipbmix = int(nbytes), float(ipbdec), float(ipbmix)
+(pairs, start, nbytes, ipbdec, ipbmix, mem1m, mem1g, heap1m, heap100m, machine,
+ guard) = sys.argv[1:]
+nbytes, ipbdec, ipbmix, guard = int(nbytes), float(ipbdec), float(ipbmix), float(guard)
 mem1m, mem1g, heap1m, heap100m = int(mem1m), int(mem1g), int(heap1m), int(heap100m)
 
-# On a shared machine the noise only ever adds time: the ratios are taken
-# from each program's fastest run, and the table shows the mean beside it.
-runs = {r["command"]: r for r in json.load(open(speed))["results"]}
+data = json.load(open(pairs))
+times, ratios = data["times"], data["ratios"]
+runs = next(iter(ratios.values()))["runs"]
 # Start-up: the median of each command's runs, which a few slow runs on a
 # busy machine do not move, averaged over the rounds.
 boot = {}
 for r in json.load(open(start))["results"]:
     boot.setdefault(r["command"], []).append(r["median"])
 boot = {n: sum(t) / len(t) for n, t in boot.items()}
-best = {n: r["min"] for n, r in runs.items()}
-floor = best["floor"]
-peers = [n for n in runs if n not in ("maxgap", "floor", "maxgap mixed", "maxgap pipe", "floor pipe")]
-fastest = min(peers, key=lambda n: best[n])
-mine = best["maxgap"]
 
-print(f"Measured {datetime.date.today()} on {cores} cores, "
-      f"{nbytes / 1e6:.0f} MB of decimal input read from a file.\n")
-print("| program | fastest run (s) | mean (s) | MB/s | × floor |")
-print("|---|---:|---:|---:|---:|")
-for name, r in runs.items():
-    print(f"| {name} | {r['min']:.3f} | {r['mean']:.3f} ± {r['stddev']:.3f} "
-          f"| {nbytes / r['min'] / 1e6:.0f} | {r['min'] / floor:.2f} |")
 
-pipe = best["maxgap pipe"] / best["floor pipe"]
+def ratio(a, b):
+    return ratios[f"{a} / {b}"]
+
+
+def shown(r, unit="×"):
+    return f"{r['median']:.2f} {unit} ({r['low']:.2f} to {r['high']:.2f})"
+
+
+print(f"Measured {datetime.date.today()} on {machine}: {nbytes / 1e6:.0f} MB of decimal "
+      f"input read from a file, each program run {runs} times or more in turn with another.\n")
+print("| program | median run (s) | MB/s | × floor, paired (spread) |")
+print("|---|---:|---:|---:|")
+for name, t in times.items():
+    m = statistics.median(t)
+    against = ""
+    if name == "maxgap":
+        against = shown(ratio("maxgap", "floor"))
+    elif name == "maxgap pipe":
+        against = shown(ratio("maxgap pipe", "floor pipe")) + " of floor pipe"
+    elif name == "floor":
+        against = "1"
+    print(f"| {name} | {m:.3f} | {nbytes / m / 1e6:.0f} | {against} |")
+
+peers = [k.split(" / ")[0] for k in ratios if k.endswith(" / maxgap") and
+         not k.startswith("maxgap")]
+print("\n| peer | maxgap's speed against it, paired (spread) |")
+print("|---|---:|")
+for p in peers:
+    print(f"| {p} | {shown(ratio(p, 'maxgap'))} |")
+fastest = min(peers, key=lambda p: ratio(p, "maxgap")["median"])
+
+file, pipe = ratio("maxgap", "floor")["median"], ratio("maxgap pipe", "floor pipe")["median"]
+mixed, peer = ratio("maxgap mixed", "maxgap")["median"], ratio(fastest, "maxgap")["median"]
 targets = [
-    ("wall time against the floor, from a file", f"{mine / floor:.2f} ×", "≤ 1.3 ×",
-     mine / floor <= 1.3),
+    ("wall time against the floor, from a file", f"{file:.2f} ×", "≤ 1.3 ×", file <= 1.3),
     ("wall time against the floor, through a pipe", f"{pipe:.2f} ×", "≤ 1.3 ×", pipe <= 1.3),
-    (f"speed against the fastest peer ({fastest})", f"{best[fastest] / mine:.1f} ×",
-     "≥ 2.5 ×", best[fastest] / mine >= 2.5),
-    ("instructions per input byte, decimal", f"{ipbdec:.1f}", "≤ 12", ipbdec <= 12),
+    (f"speed against the fastest peer ({fastest})", f"{peer:.1f} ×", "≥ 2.5 ×", peer >= 2.5),
+    ("instructions per input byte, decimal", f"{ipbdec:.1f}", f"≤ {guard:g}", ipbdec <= guard),
     ("instructions per input byte, mixed", f"{ipbmix:.1f}", "≤ 14", ipbmix <= 14),
     ("start-up against /bin/true, no shell",
      f"{boot['maxgap'] * 1e3:.2f} ms against {boot['/bin/true'] * 1e3:.2f} ms",
@@ -46,8 +71,7 @@ targets = [
      abs(mem1g - mem1m) <= 64),
     ("heap allocations, 1 MB and 100 MB input", f"{heap1m} and {heap100m}", "no more for large",
      heap100m <= heap1m),
-    ("mixed input against decimal", f"{best['maxgap mixed'] / mine:.2f} ×", "≤ 1.3 ×",
-     best["maxgap mixed"] <= 1.3 * mine),
+    ("mixed input against decimal", f"{mixed:.2f} ×", "≤ 1.3 ×", mixed <= 1.3),
 ]
 print("\n| target | measured | goal | met |")
 print("|---|---|---|---|")
