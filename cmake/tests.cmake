@@ -129,7 +129,7 @@ endforeach()
 
 # The fuzz target's checks over its seed corpus, every regression case and
 # the end-to-end inputs, on each lane (fuzz/); the fuzzing itself is make fuzz.
-file(GLOB seeds ${PROJECT_SOURCE_DIR}/fuzz/corpus/* ${PROJECT_SOURCE_DIR}/fuzz/regress/*
+file(GLOB seeds CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/corpus/* ${PROJECT_SOURCE_DIR}/fuzz/regress/*
   ${data}/*.in)
 foreach(lane IN LISTS lanes)
   add_executable(fuzz-replay-${lane} fuzz/fuzz.cpp fuzz/plain.cpp fuzz/replay.cpp platform/fake.cpp)
