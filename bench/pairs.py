@@ -1,8 +1,8 @@
 """Times programs against each other in turn, for the benchmark's ratios.
 
-  pairs.py RUNS OUT.json SPEC...
+  pairs.py RUNS OUT.json PROGRAM...
 
-Each SPEC is NAME=COMMAND, a shell command that reads its input and writes
+Each PROGRAM is NAME=COMMAND, a shell command that reads its input and writes
 to a pipe. For each comparison below, the two programs run one after the
 other, A B A B ..., RUNS times each after a run of each to warm the caches:
 on a shared machine the load drifts, and a pair of runs side by side sees

@@ -57,14 +57,14 @@ done
 check "maxgap mixed" "$maxgap" "$data/mix-100M"
 
 # Throughput: the programs timed in turn against each other (bench/pairs.py).
-specs=()
+programs=()
 for i in "${!names[@]}"; do
-    specs+=("${names[$i]}=${cmds[$i]} < $data/dec-100M")
+    programs+=("${names[$i]}=${cmds[$i]} < $data/dec-100M")
 done
-specs+=("maxgap mixed=$maxgap < $data/mix-100M")
+programs+=("maxgap mixed=$maxgap < $data/mix-100M")
 # Through a pipe, the program and the floor side by side.
-specs+=("maxgap pipe=cat $data/dec-100M | $maxgap" "floor pipe=cat $data/dec-100M | $tools/floor")
-python3 "$root/bench/pairs.py" "$runs" "$tools/pairs.json" "${specs[@]}"
+programs+=("maxgap pipe=cat $data/dec-100M | $maxgap" "floor pipe=cat $data/dec-100M | $tools/floor")
+python3 "$root/bench/pairs.py" "$runs" "$tools/pairs.json" "${programs[@]}"
 
 # Start-up: a process start without a shell (-N; standard input is then
 # empty, so the program ends with status 1, which -i lets pass), against
