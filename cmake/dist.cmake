@@ -2,7 +2,6 @@
 # (what git archive holds of the last commit), and the zips of maxgap.exe and
 # of MAXGAP.COM (dist/archives.py), all reproducible. The zips need both
 # programs built, and mandoc for the manual page's text.
-set(dist_version ${PROJECT_VERSION})
 set(dist_fields
   "Title=maxgap"
   "Version=${PROJECT_VERSION}"
@@ -20,12 +19,12 @@ set(dist_args ${CMAKE_BINARY_DIR}/windows/maxgap.exe ${CMAKE_BINARY_DIR}/dos/MAX
   ${MANDOC} ${dist_fields})
 if(WITH_DOS AND WITH_WINDOWS AND MANDOC)
   add_custom_target(dist
-    COMMAND git -C ${PROJECT_SOURCE_DIR} archive --format=tar.gz --prefix=maxgap-${dist_version}/
-      -o ${CMAKE_BINARY_DIR}/maxgap-${dist_version}.tar.gz HEAD
-    COMMAND python3 ${PROJECT_SOURCE_DIR}/dist/archives.py ${CMAKE_BINARY_DIR} ${dist_version}
+    COMMAND git -C ${PROJECT_SOURCE_DIR} archive --format=tar.gz --prefix=maxgap-${PROJECT_VERSION}/
+      -o ${CMAKE_BINARY_DIR}/maxgap-${PROJECT_VERSION}.tar.gz HEAD
+    COMMAND python3 ${PROJECT_SOURCE_DIR}/dist/archives.py ${CMAKE_BINARY_DIR} ${PROJECT_VERSION}
       ${dist_args}
-    DEPENDS maxgap dos windows
-    COMMENT "maxgap-${dist_version}.tar.gz and the zips for Windows and DOS"
+    DEPENDS dos windows
+    COMMENT "maxgap-${PROJECT_VERSION}.tar.gz and the zips for Windows and DOS"
     VERBATIM)
 else()
   add_custom_target(dist

@@ -46,13 +46,14 @@ function(needs var)
   set(${var} "${why}" PARENT_SCOPE)
 endfunction()
 
-# shell_test(NAME [NEEDS COMMAND...] [TIMEOUT SECONDS] SH ARGS...): sh ARGS,
-# as the test NAME, when the commands it needs are there. The scripts run the
+# shell_test(NAME [SERIAL] [NEEDS COMMAND...] [TIMEOUT SECONDS] SH ARGS...):
+# sh ARGS, as the test NAME, when the commands it needs are there; SERIAL runs
+# it alone (wine sometimes fails a launch when several run at once). The scripts run the
 # program through the harness (test/harness.sh), which puts the emulator of a
 # cross build in front of it.
 list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
 function(shell_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "NEEDS;SH")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "SERIAL" "TIMEOUT" "NEEDS;SH")
   needs(why ${arg_NEEDS})
   if(why)
     skip_test(${name} "${why}")
@@ -63,7 +64,7 @@ function(shell_test name)
   endif()
   add_test(NAME ${name} COMMAND sh ${arg_SH})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "MAXGAP_RUN=${emulator}"
-    TIMEOUT ${arg_TIMEOUT})
+    TIMEOUT ${arg_TIMEOUT} RUN_SERIAL ${arg_SERIAL})
 endfunction()
 
 # script_checks(SCRIPT VAR): the checks of an end-to-end script, each a label
@@ -214,22 +215,19 @@ set(max_exe_bytes 16384)
 if(WITH_WINDOWS)
   add_test(NAME windows.size COMMAND sh ${PROJECT_SOURCE_DIR}/test/size.sh
     ${CMAKE_BINARY_DIR}/windows/maxgap.exe ${max_exe_bytes})
-  shell_test(windows.e2e NEEDS wine python3 strace script TIMEOUT 600
+  shell_test(windows.e2e SERIAL NEEDS wine python3 strace script TIMEOUT 600
     SH ${PROJECT_SOURCE_DIR}/windows/e2e.sh ${CMAKE_BINARY_DIR}/windows/maxgap.exe
     $<TARGET_FILE:maxgap> ${data} ${casepairs})
-  if(TEST windows.e2e)
-    set_tests_properties(windows.e2e PROPERTIES RUN_SERIAL ON)
-  endif()
 else()
   foreach(t size e2e)
     skip_test(windows.${t} "maxgap.exe is not built (WITH_WINDOWS)")
   endforeach()
 endif()
 
-# The manual page, as mandoc's linter sees it, warnings and worse: its one
+# The manual page, as mandoc's linter sees it (MANDOC: cmake/dist.cmake),
+# warnings and worse: its one
 # remark of style is on the name and version it gives in .Os, which a page
 # of a BSD system's own would leave to the system.
-find_program(MANDOC mandoc)
 if(MANDOC)
   add_test(NAME doc.lint COMMAND ${MANDOC} -Tlint -W warning ${CMAKE_BINARY_DIR}/maxgap.1)
 else()
@@ -238,11 +236,8 @@ endif()
 
 # The archives of make dist, unpacked, and their programs run.
 if(WITH_DOS AND WITH_WINDOWS AND MANDOC)
-  shell_test(dist.archives NEEDS python3 unzip dosbox wine TIMEOUT 600
+  shell_test(dist.archives SERIAL NEEDS python3 unzip dosbox wine TIMEOUT 600
     SH ${PROJECT_SOURCE_DIR}/dist/check.sh ${PROJECT_VERSION} ${data} ${dist_args})
-  if(TEST dist.archives)
-    set_tests_properties(dist.archives PROPERTIES RUN_SERIAL ON)
-  endif()
 else()
   skip_test(dist.archives "the archives need MAXGAP.COM, maxgap.exe and mandoc")
 endif()

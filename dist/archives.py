@@ -26,6 +26,8 @@ epoch = os.environ.get("SOURCE_DATE_EPOCH") or subprocess.run(
     ["git", "log", "-1", "--format=%ct"], capture_output=True, text=True,
     cwd=os.path.dirname(os.path.abspath(__file__)), check=True).stdout.strip()
 when = datetime.datetime.fromtimestamp(int(epoch), datetime.timezone.utc)
+# A zip holds no time before 1980.
+stamp = max(when, datetime.datetime(1980, 1, 1, tzinfo=datetime.timezone.utc)).timetuple()[:6]
 
 # What a DOS screen shows of the characters the texts use beyond ASCII.
 ascii_of = {"×": "x", "≤": "<=", "≥": ">=", "±": "+/-", "—": "--", "–": "-", "‘": "'",
@@ -57,12 +59,11 @@ def page():
     return re.sub(".\b", "", text)
 
 
-def zip(name, members):
+def archive(name, members):
     """name, from (member name, bytes) pairs, in their order."""
     with zipfile.ZipFile(os.path.join(out, name), "w") as z:
         for member, data in members:
-            info = zipfile.ZipInfo(member, max(when, datetime.datetime(
-                1980, 1, 1, tzinfo=datetime.timezone.utc)).timetuple()[:6])
+            info = zipfile.ZipInfo(member, stamp)
             info.create_system = 0  # made on DOS, as far as an unzip is concerned
             info.external_attr = 0
             info.compress_type = zipfile.ZIP_DEFLATED
@@ -76,7 +77,7 @@ with open(com, "rb") as f:
 texts = [("README", read(readme)), ("LICENSE", read(licence)), ("MAXGAP", page())]
 
 top = f"maxgap-{version}/"
-zip(f"maxgap-{version}-windows-x86_64.zip",
+archive(f"maxgap-{version}-windows-x86_64.zip",
     [(top + "maxgap.exe", exe_bytes)] +
     [(top + (n.lower() if n == "MAXGAP" else n) + ".txt", crlf(t)) for n, t in texts])
 
@@ -85,6 +86,6 @@ at = next(i for i, (k, _) in enumerate(fields) if k == "Version") + 1
 fields.insert(at, ("Entered-date", when.strftime("%Y-%m-%d")))
 width = max(len(k) for k, _ in fields) + 2
 lsm = "Begin3\n" + "".join(f"{(k + ':').ljust(width)}{v}\n" for k, v in fields) + "End\n"
-zip(f"maxgap-{version}-dos.zip",
+archive(f"maxgap-{version}-dos.zip",
     [("APPINFO/MAXGAP.LSM", crlf(plain(lsm))), ("BIN/MAXGAP.COM", com_bytes)] +
     [(f"DOC/MAXGAP/{n}.TXT", crlf(plain(t))) for n, t in texts])

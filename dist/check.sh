@@ -65,9 +65,7 @@ session "$tmp/dos/BIN"
 same dos-run "$tmp/dos/BIN/OUT.TXT" "$data/sample.out"
 
 # The Windows program, from the archive, under wine.
-export WINEPREFIX="$tmp/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-timeout 300 wineboot -i >"$tmp/boot.log" 2>&1 || { echo "wine would not start:"; cat "$tmp/boot.log"; exit 1; }
-timeout 300 wineserver -w
+. "$(dirname "$0")/../windows/prefix.sh"
 timeout 60 wine "$tmp/win/maxgap-$version/maxgap.exe" <"$data/sample.in" >"$tmp/winout" 2>"$tmp/winerr"
 expect windows-run "$tmp/winout" "$data/sample.out" $? 0 "$tmp/winerr"
 echo "$(basename "$win"): $(wc -c <"$win") bytes; $(basename "$dos"): $(wc -c <"$dos") bytes"

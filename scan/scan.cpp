@@ -4,7 +4,7 @@
 // scan at each of its three reads. flatten reaches the reader's steps only
 // where they are in the same translation unit, as the build puts them
 // (CMakeLists.txt); MAXGAP.COM, built for size, links the core as it is
-// and goes without (with them inlined it would be 3,808 bytes).
+// and goes without (dos/toolchain.cmake says what it would cost).
 [[gnu::flatten]] int32_t
 scan(istream &s)
 {

@@ -16,14 +16,10 @@ set -u
 exe=$1 posix=$2 data=$3
 shift 3
 . "$(dirname "$0")/../test/harness.sh"
-# Neither Mono nor Gecko: making the prefix would offer to fetch them.
-export WINEPREFIX="$tmp/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+. "$(dirname "$0")/prefix.sh"
 wine() {
     timeout 60 wine "$@"
 }
-timeout 300 wineboot -i >"$tmp/boot.log" 2>&1 || { echo "wine would not start:"; cat "$tmp/boot.log"; exit 1; }
-# The prefix is finished only when wine's server is done with it.
-timeout 300 wineserver -w
 c="$WINEPREFIX/drive_c"
 cp "$exe" "$c/maxgap.exe"
 
