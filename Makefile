@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 export MAKEFLAGS
 
-.PHONY: build run check setup install package dist bench fuzz dos windows cross clean
+.PHONY: build run check setup install uninstall package dist bench fuzz dos windows cross clean
 
 # The build is configured the first time, or when CMAKE_FLAGS are given; after
 # that it configures itself again whenever its CMake files change.
@@ -30,21 +30,25 @@ check: setup
 setup:
 	@sh test/setup.sh check
 
-# Installation under PREFIX (and DESTDIR, when set), and the Debian package,
-# build/maxgap_VERSION_ARCH.deb.
+# Installation under PREFIX (and DESTDIR, when set), and its undoing: make
+# uninstall removes what the last make install put (CMake lists it in
+# install_manifest.txt), and the folders that it leaves empty.
 PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# The package and the archives are reproducible: every time in them is
-# clamped to the last commit's, unless SOURCE_DATE_EPOCH says otherwise.
-epoch = SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct)}
-package: build
-	cd $(BUILD) && $(epoch) cpack
+uninstall:
+	@cmake -DMANIFEST=$(BUILD)/install_manifest.txt -P cmake/uninstall.cmake
 
-# The source archive and the zips for Windows and DOS users, in build/.
+# The Debian package, build/maxgap_VERSION_ARCH.deb, and the release's
+# archives and their checksums, in build/ (cmake/dist.cmake). Every time in
+# them is the last commit's, unless SOURCE_DATE_EPOCH says otherwise
+# (dist/epoch.sh).
+package: build
+	@e=$$(sh dist/epoch.sh .) && cd $(BUILD) && SOURCE_DATE_EPOCH=$$e cpack
+
 dist: build
-	$(epoch) $(compile) --target dist
+	@$(compile) --target dist
 
 # The benchmark against other tools (bench/run.sh); it makes its inputs under
 # /tmp (BENCH_DATA) the first time, about 1.2 GB.

@@ -1,7 +1,9 @@
-# make dist: in the build folder, the source archive maxgap-VERSION.tar.gz
-# (what git archive holds of the last commit), and the zips of maxgap.exe and
-# of MAXGAP.COM (dist/archives.py), all reproducible. The zips need both
-# programs built, and mandoc for the manual page's text.
+# make dist: in the build folder, the source archive, the zips for Windows
+# and DOS where their programs are built, the Linux archive of this machine
+# and of every build for Linux on another machine (make cross), and
+# SHA256SUMS over them (dist/archives.py, whose head says what each holds).
+# What it cannot make it leaves out, saying why in one line; the zips need
+# mandoc for the manual page's text.
 set(dist_fields
   "Title=maxgap"
   "Version=${PROJECT_VERSION}"
@@ -12,22 +14,53 @@ set(dist_fields
   "Platforms=DOS"
   "Copying-policy=${MAXGAP_LICENSE}")
 find_program(MANDOC mandoc)
-# What dist/archives.py is given after the folder and the version; the
-# tests make the zips from the same.
-set(dist_args ${CMAKE_BINARY_DIR}/windows/maxgap.exe ${CMAKE_BINARY_DIR}/dos/MAXGAP.COM
-  ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/maxgap.1
-  ${MANDOC} ${dist_fields})
-if(WITH_DOS AND WITH_WINDOWS AND MANDOC)
+find_program(PYTHON3 python3)
+
+# What dist/archives.py is given for every archive; the tests make theirs
+# from the same.
+set(dist_args --version ${PROJECT_VERSION} --source ${PROJECT_SOURCE_DIR}
+  --manual ${CMAKE_BINARY_DIR}/maxgap.1)
+if(MANDOC)
+  list(APPEND dist_args --mandoc ${MANDOC})
+endif()
+foreach(field IN LISTS dist_fields)
+  list(APPEND dist_args --field ${field})
+endforeach()
+
+# What make dist adds: each program that is built, or why it is not.
+set(dist_make)
+set(dist_depends)
+if(WITH_WINDOWS)
+  list(APPEND dist_make --exe ${CMAKE_BINARY_DIR}/windows/maxgap.exe)
+  list(APPEND dist_depends windows)
+else()
+  list(APPEND dist_make --left-out "the Windows zip (maxgap.exe: ${windows_why})")
+endif()
+if(WITH_DOS)
+  list(APPEND dist_make --com ${CMAKE_BINARY_DIR}/dos/MAXGAP.COM)
+  list(APPEND dist_depends dos)
+else()
+  list(APPEND dist_make --left-out "the DOS zip (MAXGAP.COM: ${dos_why})")
+endif()
+if(TARGET maxgap-static)
+  list(APPEND dist_make --linux ${linux_machine}=$<TARGET_FILE:maxgap-static>)
+  list(APPEND dist_depends maxgap-static)
+else()
+  list(APPEND dist_make --left-out "linux-${linux_machine} (no static program under the sanitizers)")
+endif()
+if(NOT CMAKE_CROSSCOMPILING)
+  list(APPEND dist_make --cross)
+endif()
+
+if(PYTHON3)
   add_custom_target(dist
-    COMMAND git -C ${PROJECT_SOURCE_DIR} archive --format=tar.gz --prefix=maxgap-${PROJECT_VERSION}/
-      -o ${CMAKE_BINARY_DIR}/maxgap-${PROJECT_VERSION}.tar.gz HEAD
-    COMMAND python3 ${PROJECT_SOURCE_DIR}/dist/archives.py ${CMAKE_BINARY_DIR} ${PROJECT_VERSION}
-      ${dist_args}
-    DEPENDS dos windows
-    COMMENT "maxgap-${PROJECT_VERSION}.tar.gz and the zips for Windows and DOS"
+    COMMAND ${PYTHON3} ${PROJECT_SOURCE_DIR}/dist/archives.py ${CMAKE_BINARY_DIR} ${dist_args}
+      ${dist_make} --sums
+    DEPENDS ${dist_depends}
+    COMMENT "The release's archives"
     VERBATIM)
 else()
   add_custom_target(dist
-    COMMAND ${CMAKE_COMMAND} -E echo "make dist needs MAXGAP.COM, maxgap.exe and mandoc"
+    COMMAND ${CMAKE_COMMAND} -E echo "make dist needs python3 (Debian: python3)"
     COMMAND ${CMAKE_COMMAND} -E false)
 endif()

@@ -1,10 +1,29 @@
-# What a build on a POSIX host makes besides the program: the programs of the
-# other flavours beside it (cmake/flavours.cmake), installation and the
-# Debian package (cmake/install.cmake), the archives for Windows and DOS
-# (cmake/dist.cmake), and the tests (cmake/tests.cmake).
+# What a build on a POSIX host makes besides the program: the program again,
+# linked statically, for the Linux archives; the programs of the other
+# flavours beside it (cmake/flavours.cmake), installation and the Debian
+# package (cmake/install.cmake), the archives of make dist (cmake/dist.cmake),
+# and the tests (cmake/tests.cmake).
 
 # The program needs nothing of the C++ library at run time.
 target_link_options(maxgap PRIVATE -Wl,--as-needed)
+
+# maxgap-static: the program linked statically and stripped, so that it runs
+# on any Linux of its machine, whatever its C library. The sanitizers'
+# run-time libraries do not link statically: no such program under them.
+# The machine is named as the GNU toolchain names it (x86_64, powerpc64le),
+# as such archives are; a build for another machine keeps its name in the
+# cache, where make dist in the host's build finds it.
+set(linux_machine ${CMAKE_SYSTEM_PROCESSOR})
+if(linux_machine STREQUAL ppc64le)
+  set(linux_machine powerpc64le)
+endif()
+if(CMAKE_SYSTEM_NAME STREQUAL Linux AND NOT CMAKE_CXX_FLAGS MATCHES "sanitize")
+  program(maxgap-static)
+  target_link_options(maxgap-static PRIVATE -static -s)
+  if(CMAKE_CROSSCOMPILING)
+    set(MAXGAP_CROSS_MACHINE ${linux_machine} CACHE INTERNAL "")
+  endif()
+endif()
 
 include(cmake/flavours.cmake)
 include(cmake/install.cmake)

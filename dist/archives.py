@@ -1,33 +1,72 @@
-"""Makes the archives that Windows and DOS users download, the same bytes from
-any build of the same commit: every member is dated SOURCE_DATE_EPOCH (the
-last commit's time, when it is not set), the members stand in a fixed order,
-and their texts have CR LF line ends.
+"""Makes the release's archives, the same bytes from any build of the same
+commit: every member is dated by dist/epoch.sh (SOURCE_DATE_EPOCH, or the
+commit's time), the members stand in a fixed order with fixed owners and
+modes, and the texts for Windows and DOS have CR LF line ends.
 
-  archives.py OUT VERSION EXE COM README LICENSE MANUAL MANDOC FIELD=VALUE...
+  archives.py OUT --version V --source DIR --manual PAGE [--mandoc MANDOC]
+      [--exe EXE] [--com COM] [--linux MACHINE=PROGRAM]... [--cross]
+      [--left-out WHAT]... [--field FIELD=VALUE]... [--sums]
 
-makes OUT/maxgap-VERSION-windows-x86_64.zip, with maxgap.exe, the README,
-the licence and the manual page as text, and OUT/maxgap-VERSION-dos.zip, in
-the layout of DOS packages: APPINFO/MAXGAP.LSM, the package's description,
-BIN/MAXGAP.COM, and the texts in DOC/MAXGAP/, all under 8.3 names and in
-ASCII. The FIELD=VALUE pairs are the description's fields, in order; its
-Entered-date is the archives' date.
+makes in OUT, from the source folder DIR:
+  maxgap-V.tar.gz                 the source, as git archive gives HEAD; from
+                                  a folder that is no clone, its files
+  maxgap-V-windows-x86_64.zip     EXE, the README for Windows, the licence and
+                                  the manual page as text (needs MANDOC)
+  maxgap-V-dos/MAXGAP.ZIP         COM, laid out as DOS packages are:
+                                  APPINFO/MAXGAP.LSM, its description (the
+                                  FIELD=VALUE pairs, in order, and the date),
+                                  BIN/MAXGAP.COM and the texts in DOC/MAXGAP/,
+                                  8.3 names, ASCII (needs MANDOC)
+  maxgap-V-linux-MACHINE.tar.gz   for each --linux, and with --cross for each
+                                  build-*/ folder of DIR that builds for Linux
+                                  on another machine: the statically linked
+                                  PROGRAM, the manual page, the README for
+                                  Linux and the licence
+  SHA256SUMS                      with --sums: the checksum of each archive
+                                  made, and of the package of version V in
+                                  OUT, as sha256sum -c reads them
+and says in one line what it left out, and why: each --left-out, a cross
+build that fails, the zips without MANDOC. Only the source archive must be
+made; its status is 0 when it made what it could.
 """
+import argparse
 import datetime
+import glob
+import gzip
+import hashlib
+import io
 import os
 import re
 import subprocess
 import sys
+import tarfile
+import textwrap
 import zipfile
 
-out, version, exe, com, readme, licence, manual, mandoc = sys.argv[1:9]
-fields = [a.split("=", 1) for a in sys.argv[9:]]
+here = os.path.dirname(os.path.abspath(__file__))
+ap = argparse.ArgumentParser()
+ap.add_argument("out")
+ap.add_argument("--version", required=True)
+ap.add_argument("--source", required=True)
+ap.add_argument("--manual", required=True)
+ap.add_argument("--mandoc")
+ap.add_argument("--exe")
+ap.add_argument("--com")
+ap.add_argument("--linux", action="append", default=[])
+ap.add_argument("--cross", action="store_true")
+ap.add_argument("--left-out", action="append", default=[])
+ap.add_argument("--field", action="append", default=[])
+ap.add_argument("--sums", action="store_true")
+ap.add_argument("--no-source", action="store_true")  # for the tests of one kind
+opt = ap.parse_args()
+version, src = opt.version, opt.source
+left = list(opt.left_out)
 
-epoch = os.environ.get("SOURCE_DATE_EPOCH") or subprocess.run(
-    ["git", "log", "-1", "--format=%ct"], capture_output=True, text=True,
-    cwd=os.path.dirname(os.path.abspath(__file__)), check=True).stdout.strip()
-when = datetime.datetime.fromtimestamp(int(epoch), datetime.timezone.utc)
-# A zip holds no time before 1980.
-stamp = max(when, datetime.datetime(1980, 1, 1, tzinfo=datetime.timezone.utc)).timetuple()[:6]
+epoch = int(subprocess.run(["sh", os.path.join(here, "epoch.sh"), src], stdout=subprocess.PIPE,
+                           text=True, check=True).stdout)
+when = datetime.datetime.fromtimestamp(epoch, datetime.timezone.utc)
+# A zip holds times from 1980 to 2107 alone.
+stamp = min(max(when.timetuple()[:6], (1980, 1, 1, 0, 0, 0)), (2107, 12, 31, 23, 59, 58))
 
 # What a DOS screen shows of the characters the texts use beyond ASCII.
 ascii_of = {"×": "x", "≤": "<=", "≥": ">=", "±": "+/-", "—": "--", "–": "-", "‘": "'",
@@ -54,14 +93,47 @@ def read(path):
 
 def page():
     """The manual page as text, without the overstrikes of bold and underline."""
-    text = subprocess.run([mandoc, "-T", "ascii", "-O", "width=78", manual],
+    text = subprocess.run([opt.mandoc, "-T", "ascii", "-O", "width=78", opt.manual],
                           capture_output=True, text=True, check=True).stdout
     return re.sub(".\b", "", text)
 
 
-def archive(name, members):
-    """name, from (member name, bytes) pairs, in their order."""
-    with zipfile.ZipFile(os.path.join(out, name), "w") as z:
+def markdown(text):
+    """The README's markdown as plain text: no code marks or links, and a
+    table as two aligned columns."""
+    text = re.sub(r"\[([^]]*)\]\([^)]*\)", r"\1", text).replace("`", "")
+    rows = re.findall(r"^\| (.*?) \| (.*?) \|$", text, re.M)
+    rows = [r for r in rows if not r[0].startswith("-")]
+    if rows:
+        width = max(len(a) for a, _ in rows) + 4
+        table = "".join(textwrap.fill(b, 78, initial_indent=f"  {a}".ljust(width),
+                                      subsequent_indent=" " * width) + "\n" for a, b in rows[1:])
+        text = re.sub(r"(^\|.*\|\n)+", lambda _: table, text, flags=re.M)
+    return text
+
+
+def readme(system):
+    """The README of an archive for SYSTEM (dist/README.in), its shared parts
+    taken from the repository's README, where they stand between
+    <!-- NAME --> and <!-- end -->."""
+    parts = dict(re.findall(r"<!-- (\w+) -->\n(.*?)<!-- end -->", read(os.path.join(src, "README.md")),
+                            re.S))
+    text, keep = [], True
+    for line in read(os.path.join(here, "README.in")).splitlines(keepends=True):
+        tag = re.fullmatch(r"\[(\w+)\]\n?", line)
+        if tag:
+            keep = tag[1] in (system, "all")
+        elif keep and not line.startswith("#"):
+            text.append(line)
+    names = {"dos": "DOS", "windows": "Windows", "linux": "Linux"}
+    text = "".join(text).replace("@VERSION@", version).replace("@SYSTEM@", names[system])
+    return re.sub(r"@(\w+)@", lambda m: markdown(parts[m[1]]).rstrip("\n"), text)
+
+
+def zip_of(path, members):
+    """A zip at path, from (member name, bytes) pairs, in their order."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with zipfile.ZipFile(path, "w") as z:
         for member, data in members:
             info = zipfile.ZipInfo(member, stamp)
             info.create_system = 0  # made on DOS, as far as an unzip is concerned
@@ -70,22 +142,133 @@ def archive(name, members):
             z.writestr(info, data, compresslevel=9)
 
 
-with open(exe, "rb") as f:
-    exe_bytes = f.read()
-with open(com, "rb") as f:
-    com_bytes = f.read()
-texts = [("README", read(readme)), ("LICENSE", read(licence)), ("MAXGAP", page())]
+def tar_of(path, members):
+    """A tar.gz at path from (member name, bytes or None for a folder,
+    executable) triples, sorted by name, owned by root, dated the epoch."""
+    raw = io.BytesIO()
+    with tarfile.open(fileobj=raw, mode="w", format=tarfile.PAX_FORMAT) as t:
+        for name, data, executable in sorted(members, key=lambda m: m[0]):
+            info = tarfile.TarInfo(name)
+            info.mtime, info.uid, info.gid, info.uname, info.gname = epoch, 0, 0, "root", "root"
+            if data is None:
+                info.type, info.mode = tarfile.DIRTYPE, 0o755
+            else:
+                info.size, info.mode = len(data), 0o755 if executable else 0o644
+            t.addfile(info, None if data is None else io.BytesIO(data))
+    with open(path, "wb") as f, gzip.GzipFile(filename="", mode="wb", fileobj=f, mtime=0,
+                                              compresslevel=9) as z:
+        z.write(raw.getvalue())
 
-top = f"maxgap-{version}/"
-archive(f"maxgap-{version}-windows-x86_64.zip",
-    [(top + "maxgap.exe", exe_bytes)] +
-    [(top + (n.lower() if n == "MAXGAP" else n) + ".txt", crlf(t)) for n, t in texts])
 
-# The description's date is the archive's own, after its version.
-at = next(i for i, (k, _) in enumerate(fields) if k == "Version") + 1
-fields.insert(at, ("Entered-date", when.strftime("%Y-%m-%d")))
-width = max(len(k) for k, _ in fields) + 2
-lsm = "Begin3\n" + "".join(f"{(k + ':').ljust(width)}{v}\n" for k, v in fields) + "End\n"
-archive(f"maxgap-{version}-dos.zip",
-    [("APPINFO/MAXGAP.LSM", crlf(plain(lsm))), ("BIN/MAXGAP.COM", com_bytes)] +
-    [(f"DOC/MAXGAP/{n}.TXT", crlf(plain(t))) for n, t in texts])
+def source():
+    """The source's files as tar_of takes them: what git archive holds of
+    HEAD, with the commit's time in dist/commit, in a clone; else the
+    folder's files, but its build folders."""
+    top = subprocess.run(["git", "-C", src, "rev-parse", "--show-toplevel"], capture_output=True,
+                         text=True).stdout.strip()
+    if top and os.path.samefile(top, src):
+        tar = subprocess.run(["git", "-C", src, "archive", "--format=tar", "HEAD"],
+                             capture_output=True, check=True).stdout
+        with tarfile.open(fileobj=io.BytesIO(tar)) as t:
+            return [(m.name.rstrip("/"), t.extractfile(m).read() if m.isfile() else None,
+                     bool(m.mode & 0o111)) for m in t.getmembers() if m.isfile() or m.isdir()]
+    files = []
+    for dirpath, dirs, names in os.walk(src):
+        rel = os.path.relpath(dirpath, src)
+        if rel == ".":
+            dirs[:] = [d for d in dirs if d != ".git" and d != "build" and not d.startswith("build-")]
+        dirs.sort()
+        for d in dirs:
+            files.append((os.path.normpath(os.path.join(rel, d)), None, True))
+        for n in names:
+            p = os.path.join(dirpath, n)
+            with open(p, "rb") as f:
+                files.append((os.path.normpath(os.path.join(rel, n)), f.read(),
+                              bool(os.stat(p).st_mode & 0o111)))
+    return files
+
+
+def cross_builds():
+    """(MACHINE, PROGRAM) of each build-*/ folder of the source that builds
+    for Linux on another machine, its static program built first."""
+    found = []
+    for cache in sorted(glob.glob(os.path.join(src, "build-*", "CMakeCache.txt"))):
+        m = re.search(r"^MAXGAP_CROSS_MACHINE:INTERNAL=(\S+)$", read(cache), re.M)
+        if not m:
+            continue
+        folder = os.path.dirname(cache)
+        r = subprocess.run(["cmake", "--build", folder, "--target", "maxgap-static"],
+                           capture_output=True, text=True)
+        if r.returncode != 0:
+            left.append(f"linux-{m[1]} (its build in {os.path.basename(folder)} failed)")
+        else:
+            found.append((m[1], os.path.join(folder, "maxgap-static")))
+    return found
+
+
+made = []
+
+
+def made_as(name):
+    made.append(name)
+    return os.path.join(opt.out, name)
+
+
+if not opt.no_source:
+    top = f"maxgap-{version}"
+    tar_of(made_as(f"{top}.tar.gz"), [(top, None, True)] +
+           [(f"{top}/{n}", d, x) for n, d, x in source()])
+
+licence = read(os.path.join(src, "LICENSE"))
+if (opt.exe or opt.com) and not opt.mandoc:
+    left.append("the zips (no mandoc to make the manual page's text; Debian: mandoc)")
+elif opt.exe or opt.com:
+    manual = page()
+if opt.exe and opt.mandoc:
+    top = f"maxgap-{version}/"
+    with open(opt.exe, "rb") as f:
+        exe = f.read()
+    zip_of(made_as(f"maxgap-{version}-windows-x86_64.zip"),
+           [(top + "maxgap.exe", exe)] +
+           [(top + n, crlf(t)) for n, t in
+            [("README.txt", readme("windows")), ("LICENSE.txt", licence), ("maxgap.txt", manual)]])
+if opt.com and opt.mandoc:
+    # The description's date is the archive's own, after its version.
+    fields = [f.split("=", 1) for f in opt.field]
+    at = next(i for i, (k, _) in enumerate(fields) if k == "Version") + 1
+    fields.insert(at, ("Entered-date", when.strftime("%Y-%m-%d")))
+    width = max(len(k) for k, _ in fields) + 2
+    lsm = "Begin3\n" + "".join(f"{(k + ':').ljust(width)}{v}\n" for k, v in fields) + "End\n"
+    with open(opt.com, "rb") as f:
+        com = f.read()
+    zip_of(made_as(f"maxgap-{version}-dos/MAXGAP.ZIP"),
+           [("APPINFO/MAXGAP.LSM", crlf(plain(lsm))), ("BIN/MAXGAP.COM", com)] +
+           [(f"DOC/MAXGAP/{n}.TXT", crlf(plain(t))) for n, t in
+            [("README", readme("dos")), ("LICENSE", licence), ("MAXGAP", manual)]])
+
+linux = [a.split("=", 1) for a in opt.linux]
+if opt.cross:
+    linux += [(m, p) for m, p in cross_builds() if m not in [h for h, _ in linux]]
+for machine, program in linux:
+    top = f"maxgap-{version}-linux-{machine}"
+    with open(program, "rb") as f:
+        exe = f.read()
+    with open(opt.manual, "rb") as f:
+        roff = f.read()
+    tar_of(made_as(f"{top}.tar.gz"),
+           [(top, None, True), (f"{top}/maxgap", exe, True), (f"{top}/maxgap.1", roff, False),
+            (f"{top}/README", readme("linux").encode(), False),
+            (f"{top}/LICENSE", licence.encode(), False)])
+
+if opt.sums:
+    sums = made + [os.path.basename(p) for p in
+                   sorted(glob.glob(os.path.join(opt.out, f"maxgap_{version}_*.deb")))]
+    with open(os.path.join(opt.out, "SHA256SUMS"), "w") as f:
+        for name in sorted(sums):
+            with open(os.path.join(opt.out, name), "rb") as g:
+                f.write(f"{hashlib.sha256(g.read()).hexdigest()}  {name}\n")
+    made.append("SHA256SUMS")
+
+print(f"made in {opt.out}: {', '.join(made)}")
+if left:
+    print(f"left out: {'; '.join(left)}")

@@ -15,7 +15,7 @@ set(MAXGAP_START dos/start.S dos/finish.cpp runtime/mem.cpp)
 # flatten reaching the whole reader, MAXGAP.COM would be 3,808 bytes). The
 # decimal converter takes a digit at a time, as on every machine with narrow
 # words (the project's CMakeLists.txt).
-set(MAXGAP_ONE_UNIT OFF)
+set(MAXGAP_ONE_UNIT_DEFAULT OFF)
 
 # -march=i386 keeps out CMOV and SSE, which a DOS machine may not have;
 # -fno-pic, since nothing would fill a GOT; -fno-use-cxa-atexit, so that the
