@@ -45,7 +45,7 @@ uninstall:
 # them is the last commit's, unless SOURCE_DATE_EPOCH says otherwise
 # (dist/epoch.sh).
 package: build
-	@e=$$(sh dist/epoch.sh .) && cd $(BUILD) && SOURCE_DATE_EPOCH=$$e cpack
+	cd $(BUILD) && cpack
 
 dist: build
 	@$(compile) --target dist

@@ -234,10 +234,41 @@ else()
   skip_test(doc.lint "no mandoc (Debian: mandoc)")
 endif()
 
-# The archives of make dist, unpacked, and their programs run.
-if(WITH_DOS AND WITH_WINDOWS AND MANDOC)
-  shell_test(dist.archives SERIAL NEEDS python3 unzip dosbox wine TIMEOUT 600
-    SH ${PROJECT_SOURCE_DIR}/dist/check.sh ${PROJECT_VERSION} ${data} ${dist_args})
+# The archives of make dist, each made as make dist makes it and unpacked: the
+# zips, their programs run (dist/check.sh); the Linux archive, its program
+# against this build's on every case (dist/linux.sh); and the dates and the
+# checksums of every archive and of the package (dist/release.sh), made by
+# the build for this machine.
+set(programs)
+if(WITH_WINDOWS)
+  list(APPEND programs --exe ${CMAKE_BINARY_DIR}/windows/maxgap.exe)
+endif()
+if(WITH_DOS)
+  list(APPEND programs --com ${CMAKE_BINARY_DIR}/dos/MAXGAP.COM)
+endif()
+if(NOT WITH_DOS)
+  skip_test(dist.zips "MAXGAP.COM is not built: ${dos_why}")
+elseif(NOT WITH_WINDOWS)
+  skip_test(dist.zips "maxgap.exe is not built: ${windows_why}")
+elseif(NOT MANDOC)
+  skip_test(dist.zips "no mandoc (Debian: mandoc) for the manual page's text")
 else()
-  skip_test(dist.archives "the archives need MAXGAP.COM, maxgap.exe and mandoc")
+  shell_test(dist.zips SERIAL NEEDS python3 unzip dosbox wine TIMEOUT 600
+    SH ${PROJECT_SOURCE_DIR}/dist/check.sh ${PROJECT_VERSION} ${data} ${PROJECT_SOURCE_DIR}
+    ${dist_args} ${programs})
+endif()
+if(TARGET maxgap-static)
+  list(APPEND programs --linux ${linux_machine}=$<TARGET_FILE:maxgap-static>)
+  shell_test(dist.linux NEEDS python3 readelf SH ${PROJECT_SOURCE_DIR}/dist/linux.sh
+    ${PROJECT_VERSION} ${linux_machine} $<TARGET_FILE:maxgap-static> $<TARGET_FILE:maxgap> ${data}
+    ${casepairs} -- ${dist_args})
+else()
+  skip_test(dist.linux "no static program under the sanitizers")
+endif()
+if(CMAKE_CROSSCOMPILING)
+  skip_test(dist.release "the package is made by the build for the machine it runs on")
+else()
+  shell_test(dist.release NEEDS python3 dpkg-deb dpkg-shlibdeps TIMEOUT 300
+    SH ${PROJECT_SOURCE_DIR}/dist/release.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}
+    ${dist_args} ${programs})
 endif()

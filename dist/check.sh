@@ -1,17 +1,18 @@
 #!/bin/sh
-# The archives for Windows and DOS users, made as make dist makes them and
+# The zips for Windows and DOS users, made as make dist makes them and
 # unpacked as a user would: the members and their names (8.3 in the DOS
-# archive), CR LF in every text, the DOS package's description, and the
-# programs in them, run under wine and in the DOS emulator on the sample.
-#   check.sh VERSION TESTDATA ARCHIVES-ARGS...   (dist/archives.py's, after OUT and VERSION)
+# archive, and the archive's own), CR LF in every text, the DOS package's
+# description and its date, and the programs in them, run under wine and in
+# the DOS emulator on the sample.
+#   check.sh VERSION TESTDATA SOURCE ARCHIVES-ARGS...   (dist/archives.py's, after OUT)
 set -u
-version=$1 data=$2
-shift 2
+version=$1 data=$2 src=$3
+shift 3
 . "$(dirname "$0")/../test/harness.sh"
 mkdir "$tmp/out"
-SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-1766361600} \
-    python3 "$(dirname "$0")/archives.py" "$tmp/out" "$version" "$@" || exit 1
-win=$tmp/out/maxgap-$version-windows-x86_64.zip dos=$tmp/out/maxgap-$version-dos.zip
+python3 "$(dirname "$0")/archives.py" "$tmp/out" --no-source "$@" || exit 1
+win=$tmp/out/maxgap-$version-windows-x86_64.zip dos=$tmp/out/maxgap-$version-dos/MAXGAP.ZIP
+day=$(date -u -d "@$(sh "$(dirname "$0")/epoch.sh" "$src")" +%Y-%m-%d) || exit 1
 
 # members ZIP: the names in it, in order.
 members() {
@@ -25,7 +26,7 @@ printf '%s\n' APPINFO/MAXGAP.LSM BIN/MAXGAP.COM DOC/MAXGAP/README.TXT DOC/MAXGAP
     DOC/MAXGAP/MAXGAP.TXT >"$tmp/want"
 members "$dos" >"$tmp/got"
 same dos-members "$tmp/got" "$tmp/want"
-if members "$dos" | tr / '\n' | grep -v -E '^[A-Z0-9_-]{1,8}(\.[A-Z0-9_-]{1,3})?$'; then
+if { members "$dos"; basename "$dos"; } | tr / '\n' | grep -v -E '^[A-Z0-9_-]{1,8}(\.[A-Z0-9_-]{1,3})?$'; then
     echo "FAIL dos-names: not 8.3"
     fails=$((fails + 1))
 fi
@@ -44,9 +45,18 @@ if LC_ALL=C grep -l '[^ -~[:cntrl:]]' "$tmp"/dos/APPINFO/* "$tmp"/dos/DOC/MAXGAP
     echo "FAIL: a DOS text that is not ASCII"
     fails=$((fails + 1))
 fi
+# Each README tells how to run the program on its system, and holds the
+# rules of the input; none is the repository's, with its make targets.
+grep -q 'IF ERRORLEVEL 1' "$tmp/dos/DOC/MAXGAP/README.TXT" &&
+    grep -q '%ERRORLEVEL%' "$tmp/win/maxgap-$version/README.txt" ||
+    { echo "FAIL readme: no ERRORLEVEL"; fails=$((fails + 1)); }
+for f in "$tmp/dos/DOC/MAXGAP/README.TXT" "$tmp/win/maxgap-$version/README.txt"; do
+    grep -q 'byte-order mark' "$f" && ! grep -q 'make ' "$f" ||
+        { echo "FAIL readme: $(basename "$f") is not the archives' own"; fails=$((fails + 1)); }
+done
 # The description: Begin3, its fields, End.
 tr -d '\r' <"$tmp/dos/APPINFO/MAXGAP.LSM" | sed 's/:  */:/' >"$tmp/lsm"
-for field in "Begin3" "Title:maxgap" "Version:$version" "Entered-date:2025-12-22" "Platforms:DOS" \
+for field in "Begin3" "Title:maxgap" "Version:$version" "Entered-date:$day" "Platforms:DOS" \
     "Copying-policy:MIT" "End"; do
     grep -qx "$field" "$tmp/lsm" || { echo "FAIL lsm: no line $field"; fails=$((fails + 1)); }
 done
