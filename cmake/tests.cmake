@@ -234,6 +234,17 @@ else()
   skip_test(doc.lint "no mandoc (Debian: mandoc)")
 endif()
 
+# make install and make uninstall, under a scratch prefix.
+set(installed)
+if(WITH_DOS)
+  list(APPEND installed share/maxgap/dos/MAXGAP.COM)
+endif()
+if(WITH_WINDOWS)
+  list(APPEND installed share/maxgap/windows/maxgap.exe)
+endif()
+shell_test(install SH ${PROJECT_SOURCE_DIR}/test/install.sh ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR}
+  ${installed})
+
 # The archives of make dist, each made as make dist makes it and unpacked: the
 # zips, their programs run (dist/check.sh); the Linux archive, its program
 # against this build's on every case (dist/linux.sh); and the dates and the

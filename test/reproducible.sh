@@ -1,31 +1,51 @@
 #!/bin/sh
-# make package and make dist twice, from two clones of the repository made at
-# different times, in different folders: the Debian package, the source
-# archive and the two zips must be the same bytes both times.
+# make package and make dist from two clones of the repository made at
+# different times, in different folders, and from the source archive that
+# the first made, unpacked in an empty folder with no git: the package, every
+# archive and SHA256SUMS must be the same bytes all three times. Then every
+# test passes in the unpacked archive, with SOURCE_DATE_EPOCH set.
 #   reproducible.sh REPOSITORY
 set -u
 repo=$1
 . "$(dirname "$0")/harness.sh"
+# release K FOLDER: make package dist in FOLDER, its artefacts copied to $tmp/K.
+release() {
+    (cd "$2" && make package dist >"$tmp/log$1" 2>&1) || { cat "$tmp/log$1"; exit 1; }
+    mkdir "$tmp/$1"
+    (cd "$2/build" && cp -r maxgap_*.deb maxgap-* SHA256SUMS "$tmp/$1")
+}
 for k in 1 2; do
     git clone -q "$repo" "$tmp/clone$k"
-    (cd "$tmp/clone$k" && make package dist >"$tmp/log$k" 2>&1) || { cat "$tmp/log$k"; exit 1; }
-    mkdir "$tmp/$k"
-    cp "$tmp/clone$k"/build/maxgap_*.deb "$tmp/clone$k"/build/maxgap-*.tar.gz \
-        "$tmp/clone$k"/build/maxgap-*.zip "$tmp/$k"
+    release $k "$tmp/clone$k"
     sleep 2
 done
-for f in "$tmp"/1/*; do
-    name=$(basename "$f")
-    if ! cmp "$f" "$tmp/2/$name"; then
-        echo "FAIL: the two $name differ"
-        case $name in
-        *.deb) for k in 1 2; do (cd "$tmp/$k" && ar tv "$name"); done ;;
-        *.zip) for k in 1 2; do unzip -lv "$tmp/$k/$name"; done ;;
-        *.tar.gz) for k in 1 2; do tar tvzf "$tmp/$k/$name" | head; done ;;
-        esac
-        fails=$((fails + 1))
-    fi
-    echo "$name: $(wc -c <"$f") bytes"
+mkdir "$tmp/unpacked"
+(cd "$tmp/unpacked" && tar xzf "$tmp"/1/maxgap-*[0-9].tar.gz) || exit 1
+src=$(echo "$tmp"/unpacked/maxgap-*)
+[ ! -e "$src/.git" ] || { echo "FAIL: the source archive holds .git"; exit 1; }
+release 3 "$src"
+grep 'no commit time' "$tmp/log3" && { echo "FAIL: the unpacked archive has no commit time"; fails=$((fails + 1)); }
+
+(cd "$tmp/1" && find . -type f | sort) >"$tmp/names"
+for k in 2 3; do
+    (cd "$tmp/$k" && find . -type f | sort) >"$tmp/names$k"
+    same "names$k" "$tmp/names$k" "$tmp/names"
 done
-[ "$(ls "$tmp/1" | wc -l)" -eq 4 ] || { echo "FAIL: not four archives"; ls "$tmp/1"; fails=$((fails + 1)); }
+while read -r name; do
+    for k in 2 3; do
+        if ! cmp "$tmp/1/$name" "$tmp/$k/$name"; then
+            echo "FAIL: $name differs in $k"
+            case $name in
+            *.deb) for j in 1 $k; do (cd "$tmp/$j" && ar tv "$name"); done ;;
+            *.zip | *.ZIP) for j in 1 $k; do unzip -lv "$tmp/$j/$name"; done ;;
+            *.tar.gz) for j in 1 $k; do tar tvzf "$tmp/$j/$name" | head; done ;;
+            esac
+            fails=$((fails + 1))
+        fi
+    done
+    echo "$name: $(wc -c <"$tmp/1/$name") bytes"
+done <"$tmp/names"
+
+echo "== make check in the unpacked archive, SOURCE_DATE_EPOCH=1234567890"
+(cd "$src" && SOURCE_DATE_EPOCH=1234567890 make check) || { echo "FAIL: make check"; fails=$((fails + 1)); }
 verdict
