@@ -20,7 +20,12 @@ for k in 1 2; do
     sleep 2
 done
 mkdir "$tmp/unpacked"
-(cd "$tmp/unpacked" && tar xzf "$tmp"/1/maxgap-*[0-9].tar.gz) || exit 1
+for f in "$tmp"/1/maxgap-*.tar.gz; do
+    case ${f##*/} in
+    *-linux-*) ;;
+    *) (cd "$tmp/unpacked" && tar xzf "$f") || exit 1 ;;
+    esac
+done
 src=$(echo "$tmp"/unpacked/maxgap-*)
 [ ! -e "$src/.git" ] || { echo "FAIL: the source archive holds .git"; exit 1; }
 release 3 "$src"
