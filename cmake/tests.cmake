@@ -228,6 +228,13 @@ endif()
 # warnings and worse: its one
 # remark of style is on the name and version it gives in .Os, which a page
 # of a BSD system's own would leave to the system.
+# No system header in the core or the program, on every host: the DOS build
+# would refuse one.
+add_test(NAME core.headers COMMAND sh ${PROJECT_SOURCE_DIR}/test/freestanding.sh ${PROJECT_SOURCE_DIR})
+
+# The examples of the README and the manual page, run.
+shell_test(doc.examples NEEDS python3 SH ${PROJECT_SOURCE_DIR}/doc/examples.sh $<TARGET_FILE:maxgap>
+  ${PROJECT_SOURCE_DIR}/README.md ${CMAKE_BINARY_DIR}/maxgap.1 ${data}/sample.in ${data}/sample.out)
 if(MANDOC)
   add_test(NAME doc.lint COMMAND ${MANDOC} -Tlint -W warning ${CMAKE_BINARY_DIR}/maxgap.1)
 else()

@@ -26,7 +26,12 @@ set(dosflags "-m16 -march=i386 -ffreestanding -fno-exceptions -fno-rtti -fno-thr
 -fno-pic -fno-stack-protector -fcf-protection=none -fno-asynchronous-unwind-tables -fno-use-cxa-atexit \
 -ffunction-sections -fdata-sections -mregparm=3 -mpreferred-stack-boundary=2 \
 -falign-functions=1 -falign-jumps=1 -falign-loops=1 -falign-labels=1")
-set(CMAKE_CXX_FLAGS_INIT "${dosflags}")
+# No system header: the program's files have only the compiler's own
+# (<stdint.h>, <stddef.h>), and a hosted one is refused at the line that asks
+# for it, not met inside the reader.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=include
+  OUTPUT_VARIABLE gcc_include OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(CMAKE_CXX_FLAGS_INIT "${dosflags} -nostdinc -isystem ${gcc_include}")
 set(CMAKE_ASM_FLAGS_INIT "-m16")
 # Size before speed: CMake's build for size (-Os), which the project takes
 # for its own build type; and no copy of a loop's test at its entry (loop

@@ -42,10 +42,12 @@
 namespace {
 
 // Character tests. c is a byte 0 to 255 or source::eof, which is none of these.
-// isspace tests first for what is above the blank, where every digit and
-// sign lies; end of input is below it.
+// Their names are the reader's own, none of the C library's, which a unit
+// that includes a system header would make ambiguous. white tests first for
+// what is above the blank, where every digit and sign lies; end of input is
+// below it.
 inline bool
-isspace(int c)
+white(int c)
 {
     return c <= ' ' && (c == ' ' || unsigned(c - '\t') <= '\r' - '\t');
 }
@@ -109,7 +111,7 @@ istream::batch::eatwhite()
         }
         c = cur.snextc();
     }
-    while (isspace(c))
+    while (white(c))
         c = cur.snextc();
     if (c == source::eof)
         state |= eofbit | failbit;

@@ -100,9 +100,10 @@ struct faults {
     }
 };
 
-// The faults, read from the environment at the first call, whichever comes first.
+// The faults planned for this run, read from MAXGAP_FAULTS at the first call,
+// whichever comes first.
 faults &
-the()
+planned()
 {
     static faults f;
     return f;
@@ -120,7 +121,7 @@ fail(int e)
 extern "C" ssize_t
 __wrap_read(int fd, void *buf, size_t n)
 {
-    std::string a = the().reads.take();
+    std::string a = planned().reads.take();
     if (a == "eintr")
         return fail(EINTR);
     if (a == "fail")
@@ -140,7 +141,7 @@ __wrap_read(int fd, void *buf, size_t n)
 extern "C" ssize_t
 __wrap_write(int fd, const void *buf, size_t n)
 {
-    std::string a = the().writes.take();
+    std::string a = planned().writes.take();
     if (a == "eintr")
         return fail(EINTR);
     if (a == "fail")
@@ -154,7 +155,7 @@ extern "C" int
 __wrap_fstat(int fd, struct stat *st)
 {
     int r = __real_fstat(fd, st);
-    if (r == 0 && fd == 1 && the().tty)
+    if (r == 0 && fd == 1 && planned().tty)
         st->st_mode = (st->st_mode & ~S_IFMT) | S_IFCHR;
     return r;
 }

@@ -20,11 +20,17 @@
 #                         is closed: it must end with STATUS, as Python tells
 #                         it (-13 for SIGPIPE), and write nothing to standard
 #                         error
+#   made FILE BYTES       a generator made FILE of BYTES bytes, or the test
+#                         stops there: no check runs on input that is not
 #   verdict               the count of failures, and the script's own status
 #
-# $tmp is a scratch folder of the script's own, removed when it ends.
+# $tmp is a scratch folder of the script's own, removed when it ends, also
+# when it is killed (a wine prefix in it is large).
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 fails=0
 
 run() {
@@ -85,6 +91,13 @@ print(subprocess.run(sys.argv[2:], stdin=open(sys.argv[1]), stdout=w).returncode
 PY
 )
     expect "$name" /dev/null /dev/null "$st" "$want" "$tmp/brokenpipe.err"
+}
+
+made() {
+    size=$(wc -c <"$1" 2>/dev/null)
+    [ "${size:-0}" -eq "$2" ] && return 0
+    echo "FAIL: the input $(basename "$1") was not made: ${size:-no} bytes, not $2"
+    exit 1
 }
 
 verdict() {

@@ -37,6 +37,7 @@ for k in range(60):
         parts.append("1 2 0 0\r\n")
     open(f"{sys.argv[1]}/made-{k}", "wb").write("".join(parts).encode("latin-1"))
 PY
+[ "$(ls "$tmp/made" | wc -l)" -eq 60 ] || { echo "FAIL: the inputs were not made"; exit 1; }
 
 # side BIN FILE FAULTS: its output, status, read calls and what it left.
 side() {

@@ -12,7 +12,7 @@ repo=$1
 release() {
     (cd "$2" && make package dist >"$tmp/log$1" 2>&1) || { cat "$tmp/log$1"; exit 1; }
     mkdir "$tmp/$1"
-    (cd "$2/build" && cp -r maxgap_*.deb maxgap-* SHA256SUMS "$tmp/$1")
+    (cd "$2/build" && cp -r maxgap_*.deb maxgap-[0-9]* SHA256SUMS "$tmp/$1")
 }
 for k in 1 2; do
     git clone -q "$repo" "$tmp/clone$k"

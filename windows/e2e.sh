@@ -17,9 +17,9 @@ exe=$1 posix=$2 data=$3
 shift 3
 . "$(dirname "$0")/../test/harness.sh"
 . "$(dirname "$0")/prefix.sh"
-wine() {
-    timeout 60 wine "$@"
-}
+# Every launch of wine, under a time limit: a hung wine server would hold the
+# test for ever.
+wine="timeout 60 wine"
 c="$WINEPREFIX/drive_c"
 cp "$exe" "$c/maxgap.exe"
 
@@ -39,6 +39,7 @@ for k in range(1, 101):
         text += "1 2 0 0\r\n"
     open(f"{sys.argv[1]}/R{k}.IN", "wb").write(text.encode("latin-1"))
 PY
+[ "$(ls "$c"/R*.IN | wc -l)" -eq 100 ] || { echo "FAIL: the random inputs were not made"; exit 1; }
 
 # The launches, one a line: the name of its files, then the command.
 {
@@ -68,7 +69,7 @@ batch() {
             printf '%s\r\n> %s.ST echo %%ERRORLEVEL%%\r\n' "$cmd" "$name"
         done <"$1"
     } >"$c/TEST.BAT"
-    (cd "$c" && wine cmd /c TEST.BAT) >>"$tmp/cmd.log" 2>&1 </dev/null
+    (cd "$c" && $wine cmd /c TEST.BAT) >>"$tmp/cmd.log" 2>&1 </dev/null
 }
 # Now and then, most often on a busy machine, wine fails to start a program
 # and cmd says it found none (9009): maxgap never ran, so that launch is made
@@ -106,27 +107,27 @@ winecalls() {
 }
 wantcalls "$data/sample.out" >"$tmp/one"
 wantsplit "$data/sample.out" >"$tmp/two"
-strace -f -ff -o "$tmp/file" -e trace=write -xx timeout 60 wine "$c/maxgap.exe" \
+strace -f -ff -o "$tmp/file" -e trace=write -xx $wine "$c/maxgap.exe" \
     <"$data/sample.in" >"$tmp/out"
 expect file-writes "$tmp/out" "$data/sample.out" $? 0
 winecalls "$tmp/file" >"$tmp/calls"
 same file-calls "$tmp/calls" "$tmp/one"
-strace -f -ff -o "$tmp/pipe" -e trace=write -xx timeout 60 wine "$c/maxgap.exe" \
+strace -f -ff -o "$tmp/pipe" -e trace=write -xx $wine "$c/maxgap.exe" \
     <"$data/sample.in" | cat >"$tmp/out"
 winecalls "$tmp/pipe" >"$tmp/calls"
 same pipe-calls "$tmp/calls" "$tmp/one"
 SHELL=/bin/sh script -qec "stty -onlcr; strace -f -ff -o '$tmp/tty' -e trace=write -xx \
-    timeout 60 wine '$c/maxgap.exe' <'$data/sample.in'" /dev/null </dev/null >"$tmp/screen"
+    $wine '$c/maxgap.exe' <'$data/sample.in'" /dev/null </dev/null >"$tmp/screen"
 status=$?
 sed 's/\x1b\[?25[lh]//g' "$tmp/screen" >"$tmp/text"
 expect console "$tmp/text" "$data/sample.out" $status 0
 winecalls "$tmp/tty" >"$tmp/calls"
 same console-calls "$tmp/calls" "$tmp/two"
 
-wine "$c/maxgap.exe" <"$data/sample.in" >/dev/full 2>/dev/null
+$wine "$c/maxgap.exe" <"$data/sample.in" >/dev/full 2>/dev/null
 expect full /dev/null /dev/null $? 2
-wine "$c/maxgap.exe" <"$data/sample.in" >&- 2>/dev/null
+$wine "$c/maxgap.exe" <"$data/sample.in" >&- 2>/dev/null
 expect closed /dev/null /dev/null $? 2
-brokenpipe broken-pipe "$data/sample.in" 2 timeout 60 wine "$c/maxgap.exe"
+brokenpipe broken-pipe "$data/sample.in" 2 $wine "$c/maxgap.exe"
 echo "maxgap.exe: $(wc -c <"$exe") bytes, $# cases and 100 random inputs"
 verdict
