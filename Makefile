@@ -25,7 +25,8 @@ run: build
 check: setup
 	@$(configure) --log-level=NOTICE >/dev/null
 	@$(compile)
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@st=0; (cd $(BUILD) && ctest --output-on-failure -j $(JOBS)) || st=$$?; \
+		sh test/skips.sh $(BUILD)/skips; exit $$st
 
 setup:
 	@sh test/setup.sh check
@@ -51,7 +52,7 @@ dist: build
 	@$(compile) --target dist
 
 # The benchmark against other tools (bench/run.sh); it makes its inputs under
-# /tmp (BENCH_DATA) the first time, about 1.2 GB.
+# /tmp (BENCH_DATA) the first time, about 200 MB.
 bench: build
 	bench/run.sh
 
@@ -70,23 +71,25 @@ fuzz:
 
 # MAXGAP.COM, the DOS program, in build-dos/.
 dos:
-	cmake -S . -B build-dos -DCMAKE_TOOLCHAIN_FILE=dos/toolchain.cmake
+	cmake -S . -B build-dos $(call toolchain,build-dos,dos/toolchain.cmake)
 	cmake --build build-dos
 
 # maxgap.exe, the Windows console program, in build-win/, with Debian's
 # mingw-w64 cross compiler.
 windows:
-	cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=windows/toolchain.cmake
+	cmake -S . -B build-win $(call toolchain,build-win,windows/toolchain.cmake)
 	cmake --build build-win
 
 # Every test on other machines, with Debian's cross compilers, under
-# qemu-user: Linux on s390x (big-endian), i686 (32-bit), arm64, riscv64 and
-# ppc64el, each in build-MACHINE (cmake/MACHINE.cmake). maxgap.exe is left to
-# the native build.
-CROSS ?= s390x i686 aarch64 riscv64 ppc64el
+# qemu-user: Linux on each machine that has a toolchain file in cmake/ over
+# cmake/cross.cmake (aarch64, i686, ppc64el, riscv64, s390x), each in
+# build-MACHINE. maxgap.exe is left to the native build. A toolchain file is
+# given to a build folder's first configure only: CMake reads it only then.
+CROSS ?= $(patsubst cmake/%.cmake,%,$(shell grep -l '^include(.*/cross.cmake)' cmake/*.cmake))
+toolchain = $$([ -f $(1)/CMakeCache.txt ] || echo -DCMAKE_TOOLCHAIN_FILE=$(2))
 cross:
 	set -e; for a in $(CROSS); do \
-		cmake -S . -B build-$$a -DCMAKE_TOOLCHAIN_FILE=cmake/$$a.cmake -DWITH_WINDOWS=OFF \
+		cmake -S . -B build-$$a $(call toolchain,build-$$a,cmake/$$a.cmake) -DWITH_WINDOWS=OFF \
 			--log-level=NOTICE $(CMAKE_FLAGS) >/dev/null; \
 		cmake --build build-$$a -j $(JOBS); \
 		(cd build-$$a && ctest --output-on-failure -j $(JOBS)); \

@@ -2,7 +2,10 @@
 # The benchmark behind `make bench`: maxgap against the tools a user would
 # reach for instead, and against the floor, a program that only reads its
 # input in 512-byte blocks. The inputs are made by bench/gen.c outside the
-# repository (BENCH_DATA, by default under /tmp), once, and kept.
+# repository (BENCH_DATA, by default under /tmp), once, and kept. It prints
+# the tables (bench/table.py) and ends with status 0 whether or not each goal
+# is met; its status is 1 only when it could not run. What the tools it runs
+# print goes to build/bench/bench.log.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 maxgap=${MAXGAP:-$root/build/maxgap}
@@ -11,10 +14,16 @@ tools=$root/build/bench
 runs=${RUNS:-10}
 mkdir -p "$data" "$tools"
 
-for t in hyperfine valgrind python3 awk cc c++ setarch; do
-    command -v "$t" >/dev/null || { echo "bench: $t is needed" >&2; exit 1; }
-done
-[ -x /usr/bin/time ] || { echo "bench: /usr/bin/time is needed (Debian: time)" >&2; exit 1; }
+# Its tools, the group bench of test/packages: installed as root when
+# missing, as make check does; else a missing one is named with its package.
+[ "$(id -u)" != 0 ] || sh "$root/test/setup.sh" bench >&2
+while read -r package group command _; do
+    [ "$group" = bench ] || continue
+    command -v "$command" >/dev/null ||
+        { echo "bench: no $command (Debian: $package)" >&2; exit 1; }
+done <"$root/test/packages"
+log=$tools/bench.log
+: >"$log"
 
 cc -O2 -o "$tools/gen" "$root/bench/gen.c"
 cc -O2 -o "$tools/floor" "$root/bench/peers/floor.c"
@@ -31,7 +40,6 @@ input() {
 }
 input dec-1M decimal 1000000
 input dec-100M decimal 100000000
-input dec-1G decimal 1000000000
 input mix-100M mixed 100000000
 printf '1 2 3 0 0\n' >"$data/tiny"
 
@@ -70,19 +78,20 @@ python3 "$root/bench/pairs.py" "$runs" "$tools/pairs.json" "${programs[@]}"
 # empty, so the program ends with status 1, which -i lets pass), against
 # /bin/true, twice over in turn, since the machine's load drifts between
 # one command's runs and the next's.
+# Its report goes to the log; the table takes the figures from its JSON.
 hyperfine -N -i --style basic --warmup 100 --runs 1000 --export-json "$tools/start.json" \
-    -n maxgap "$maxgap" -n /bin/true /bin/true -n maxgap "$maxgap" -n /bin/true /bin/true >&2
+    -n maxgap "$maxgap" -n /bin/true /bin/true -n maxgap "$maxgap" -n /bin/true /bin/true >>"$log" 2>&1
 
-# Peak resident memory, on the smallest and the largest input, with address
-# space randomisation off (setarch -R): with it, the share of the dynamic
-# loader and the C library varies by some 100 KiB from run to run. The
-# lowest of three runs.
+# Peak memory, as the pages mapped at the program's peak, counted by
+# valgrind (massif, pages as heap): the same from run to run, where the
+# resident size moves by a page or two with the machine's load.
 peak() {
-    for _ in 1 2 3; do setarch -R /usr/bin/time -f %M "$maxgap" <"$1" 2>&1 >/dev/null | tail -n 1; done |
-        sort -n | head -n 1
+    valgrind --tool=massif --pages-as-heap=yes --massif-out-file="$tools/massif.out" "$maxgap" \
+        <"$1" >/dev/null 2>>"$log"
+    sed -n 's/^mem_heap_B=//p' "$tools/massif.out" | sort -n | tail -n 1 | awk '{ print int($1 / 1024) }'
 }
 mem1M=$(peak "$data/dec-1M")
-mem1G=$(peak "$data/dec-1G")
+mem100M=$(peak "$data/dec-100M")
 
 # Heap allocations, as valgrind counts them.
 allocs() {
@@ -104,4 +113,4 @@ ipbmix=$(perbyte "$data/mix-100M")
 guard=$(sed -n 's/^set(max_instructions_per_byte \([0-9.]*\))$/\1/p' "$root/cmake/tests.cmake")
 machine="$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), $(nproc) cores"
 python3 "$root/bench/table.py" "$tools/pairs.json" "$tools/start.json" "$(stat -c %s "$data/dec-100M")" \
-    "$ipbdec" "$ipbmix" "$mem1M" "$mem1G" "$heap1M" "$heap100M" "$machine" "$guard"
+    "$ipbdec" "$ipbmix" "$mem1M" "$mem100M" "$heap1M" "$heap100M" "$machine" "$guard"

@@ -5,7 +5,9 @@ enable_testing()
 
 # table(FILE VAR): the rows of a test table, each a list of its words, joined
 # by |; lines that begin with # and what follows a # on a line are comments.
+# The configure runs again when the file changes.
 function(table file var)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
   file(STRINGS ${file} lines REGEX "^[^#]")
   set(rows)
   foreach(line IN LISTS lines)
@@ -26,10 +28,14 @@ foreach(row IN LISTS packages)
   set(package_of_${command} ${package})
 endforeach()
 
-# skip_test(NAME WHY): a test that is reported as skipped, saying why.
+# skip_test(NAME WHY): a test that is reported as skipped, saying why; the
+# reasons are also listed in the build folder's file skips, which make check
+# shows after the tests (test/skips.sh).
+file(WRITE ${CMAKE_BINARY_DIR}/skips "")
 function(skip_test name why)
   add_test(NAME ${name} COMMAND sh -c "echo '${name} skipped: ${why}'; exit 77")
   set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+  file(APPEND ${CMAKE_BINARY_DIR}/skips "${name}: ${why}\n")
 endfunction()
 
 # needs(VAR COMMAND...): VAR is empty when every command is found, else it
@@ -71,6 +77,7 @@ endfunction()
 # alone at the start of a line of its case statement ("name)"): the script
 # names them, once.
 function(script_checks script var)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script})
   file(STRINGS ${script} lines REGEX "^[a-z][a-z0-9-]*\\)")
   list(TRANSFORM lines REPLACE "\\).*" "")
   set(${var} ${lines} PARENT_SCOPE)
