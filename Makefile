@@ -60,10 +60,11 @@ bench: build
 # FUZZ_TIME seconds each; they keep what they learn in build-fuzz/corpus-LANE
 # and stop at the first finding.
 FUZZ_TIME ?= 60
+lanes = $(patsubst input/%/lane.h,%,$(wildcard input/*/lane.h))
 fuzz:
 	cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-fuzz -j $(JOBS)
-	set -e; for lane in word byte; do \
+	set -e; for lane in $(lanes); do \
 		mkdir -p build-fuzz/corpus-$$lane; \
 		build-fuzz/fuzz-$$lane -max_total_time=$(FUZZ_TIME) -timeout=10 \
 			-artifact_prefix=build-fuzz/$$lane- build-fuzz/corpus-$$lane fuzz/corpus; \

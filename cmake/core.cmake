@@ -1,11 +1,15 @@
 # The core: the reader, the output stream and the scan, freestanding C++ over
-# platform/platform.h. Its sources, its options and its lanes are named here
-# once; the program, the unit tests and the fuzz targets all take it from here.
+# platform/platform.h. Its sources and its options are named here once; the
+# program, the unit tests, the fault-wrapped programs and the fuzz targets all
+# take it from here.
 #
 # The decimal converter has two lanes, input/word/lane.h (up to eight digits
 # at once in a 64-bit word) and input/byte/lane.h (a digit at a time); a build
-# of the core picks one, by putting its folder on the include path.
+# of the core picks one, by putting its folder on the include path. The lanes
+# are those folders: core_lanes lists them, and the Makefile finds them so.
 set(core_root ${CMAKE_CURRENT_LIST_DIR}/..)
+file(GLOB core_lanes RELATIVE ${core_root}/input CONFIGURE_DEPENDS ${core_root}/input/*/lane.h)
+list(TRANSFORM core_lanes REPLACE "/lane.h$" "")
 set(core_sources input/source.cpp input/istream.cpp output/ostream.cpp scan/scan.cpp)
 list(TRANSFORM core_sources PREPEND ${core_root}/)
 # The core converts between widths only where it says so.

@@ -86,7 +86,7 @@ endfunction()
 # The unit tests and the fuzz target's checks run on both lanes of the core.
 # A cross build has no GoogleTest of its machine installed: it builds one from
 # Debian's sources, with no warnings: they are another project's.
-set(lanes word byte)
+set(lanes ${core_lanes})
 foreach(lane IN LISTS lanes)
   core_library(${lane})
 endforeach()
@@ -181,10 +181,11 @@ foreach(t IN LISTS checks)
 endforeach()
 
 # The instructions the program spends on a byte of decimal input, counted by
-# callgrind: at most this many (11.3 with GCC, 11.7 with clang, and some room
-# for the C library's memchr, which varies by processor). Lower it as the
-# program gets faster; bench/run.sh takes its goal from here. Counts are only
-# meaningful for the optimised build on this machine's own processor.
+# callgrind: at most this many (the counts of GCC's and clang's builds stand
+# at the head of input/istream.cpp; the rest is room for the C library's
+# memchr, which varies by processor). Lower it as the program gets faster;
+# bench/run.sh takes its goal from here. Counts are only meaningful for the
+# optimised build on this machine's own processor.
 set(max_instructions_per_byte 12.5)
 if(CMAKE_CROSSCOMPILING OR NOT CMAKE_BUILD_TYPE STREQUAL Release
    OR CMAKE_CXX_FLAGS MATCHES "sanitize")
@@ -282,11 +283,14 @@ else()
     SH ${PROJECT_SOURCE_DIR}/dist/check.sh ${PROJECT_VERSION} ${data} ${PROJECT_SOURCE_DIR}
     ${dist_args} ${programs})
 endif()
+# The static program carries the C library's start-up: 0.4 to 0.9 MB on the
+# six machines of make cross, measured 2026-12-24, under a ceiling of 1 MiB.
+set(max_static_bytes 1048576)
 if(TARGET maxgap-static)
   list(APPEND programs --linux ${linux_machine}=$<TARGET_FILE:maxgap-static>)
   shell_test(dist.linux NEEDS python3 readelf SH ${PROJECT_SOURCE_DIR}/dist/linux.sh
-    ${PROJECT_VERSION} ${linux_machine} $<TARGET_FILE:maxgap-static> $<TARGET_FILE:maxgap> ${data}
-    ${casepairs} -- ${dist_args})
+    ${PROJECT_VERSION} ${linux_machine} $<TARGET_FILE:maxgap-static> ${max_static_bytes}
+    $<TARGET_FILE:maxgap> ${data} ${casepairs} -- ${dist_args})
 else()
   skip_test(dist.linux "no static program under the sanitizers")
 endif()

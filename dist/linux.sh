@@ -1,12 +1,13 @@
 #!/bin/sh
 # The Linux archive of this build, made as make dist makes it and unpacked as
 # a user would: its folder and members, a program in it that is statically
-# linked and stripped, and that agrees with the build's own program on every
-# end-to-end case (run under the emulator in a cross build).
-#   linux.sh VERSION MACHINE STATIC PROGRAM TESTDATA NAME:STATUS... -- ARCHIVES-ARGS...
+# linked and stripped, of at most CEILING bytes, and that agrees with the
+# build's own program on every end-to-end case (run under the emulator in a
+# cross build).
+#   linux.sh VERSION MACHINE STATIC CEILING PROGRAM TESTDATA NAME:STATUS... -- ARCHIVES-ARGS...
 set -u
-version=$1 machine=$2 static=$3 program=$4 data=$5
-shift 5
+version=$1 machine=$2 static=$3 ceiling=$4 program=$5 data=$6
+shift 6
 . "$(dirname "$0")/../test/harness.sh"
 cases=
 while [ "$1" != -- ]; do
@@ -34,6 +35,8 @@ if readelf -SW "$bin" | grep -F .symtab; then
     echo "FAIL: $top/maxgap is not stripped"
     fails=$((fails + 1))
 fi
+size=$(wc -c <"$bin")
+[ "$size" -le "$ceiling" ] || { echo "FAIL: $top/maxgap is $size bytes, above $ceiling"; fails=$((fails + 1)); }
 
 for pair in $cases; do
     name=${pair%:*} status=${pair#*:}
@@ -44,5 +47,5 @@ for pair in $cases; do
     expect "$name" "$tmp/got" "$tmp/own" $st $own "$tmp/err"
     [ "$own" = "$status" ] || { echo "FAIL $name: the build's own program gave $own"; fails=$((fails + 1)); }
 done
-echo "$top.tar.gz: $(wc -c <"$tmp/out/$top.tar.gz") bytes; maxgap in it: $(wc -c <"$bin") bytes"
+echo "$top.tar.gz: $(wc -c <"$tmp/out/$top.tar.gz") bytes; maxgap in it: $size bytes (at most $ceiling)"
 verdict

@@ -17,16 +17,23 @@
 // Every step down to the cursor is inlined into the scan, so that a number is
 // read in one piece with the cursor and the state in registers; only the
 // refill of the source and the flush of the tie are calls. What each device
-// buys, in instructions a byte of the benchmark's decimal input on x86-64
-// with GCC (11.3 with all of them), measured by taking it out:
-//   the one unit and flatten (CMakeLists.txt, scan.cpp)        15.7 without
-//   always_inline on the steps                                 11.4 without;
-//                                                              20.1 with clang
-//   the batch, not a stream read for each number               11.9 without
-//   one blank before a number taken as it stands (eatwhite)    12.2 without
-//   a digit after the sign taken as it stands (extract)        12.0 without
-//   the word lane, eight digits at once (input/word/lane.h)    12.2 without
-//   a lone carriage return stepped over in the cursor          11.9 without
+// buys, in instructions a byte of the benchmark's 1 MB inputs, decimal and
+// mixed, on x86-64, counted by callgrind (2026-12-24). With all of them:
+// GCC 12 11.33 and 11.94, clang 14 11.72 and 11.46. Without one:
+//                                                           GCC 12       clang 14
+//   the one unit and flatten (CMakeLists.txt, scan.cpp)    15.70 15.38  16.61 15.74
+//   always_inline on the steps                             11.28 12.00  20.17 17.61
+//   the batch, not a stream read for each number           11.85 12.02  18.75 17.57
+//   one blank before a number taken as it stands (eatwhite) 12.12 12.77  12.69 12.29
+//   a digit after the sign taken as it stands (extract)    12.09 11.68  12.19 11.42
+//   the word lane, eight digits at once (input/word/lane.h) 12.26 12.34  12.01 11.84
+//   a lone carriage return stepped over in the cursor      11.71 11.67  12.26 11.87
+//   noinline on underflow and flush (source.h, ostream.h)  11.99 11.97  12.38 12.01
+// always_inline pays with clang alone; GCC inlines the steps as well without
+// it. The sign's device and the lone carriage return's each cost GCC's
+// mixed input about a quarter of an instruction a byte, and pay more than
+// that on decimal input, the usual kind. These are the counts the other
+// files cite.
 //
 // Taking a byte as it stands. sgetc is the only way to see a character: a
 // carriage return is never the reader's, and one marks the end of each block

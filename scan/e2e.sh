@@ -9,6 +9,13 @@ set -u
 what=$1 bin=$2 data=$3
 . "$(dirname "$0")/../test/harness.sh"
 
+# writecalls TRACE: the bytes of each write to standard output in the strace
+# -xx trace, one call a line; a line may begin with the process's number
+# (strace -f).
+writecalls() {
+    sed -n 's/^\([0-9]* *\)\{0,1\}write(1, "\(.*\)", [0-9]*) *= [0-9]*$/\2/p' "$1"
+}
+
 case $what in
 full)
     run "$bin" <"$data/sample.in" >/dev/full 2>"$tmp/err"

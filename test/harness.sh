@@ -13,8 +13,6 @@
 #                         shows a write call's (-xx): the calls a test expects
 #   wantsplit FILE        the calls in which a terminal gets FILE's line: its
 #                         digits, then its CR LF
-#   writecalls TRACE...   the bytes of each write to standard output in the
-#                         strace -xx traces, one call a line
 #   brokenpipe NAME IN STATUS CMD...
 #                         CMD, reading IN, writes to a pipe whose reading end
 #                         is closed: it must end with STATUS, as Python tells
@@ -73,11 +71,6 @@ wantsplit() {
     head -c -2 "$1" >"$tmp/digits"
     tail -c 2 "$1" >"$tmp/end"
     wantcalls "$tmp/digits" "$tmp/end"
-}
-
-# A line of a trace may begin with the process's number (strace -f).
-writecalls() {
-    cat "$@" | sed -n 's/^\([0-9]* *\)\{0,1\}write(1, "\(.*\)", [0-9]*) *= [0-9]*$/\2/p'
 }
 
 brokenpipe() {

@@ -17,7 +17,7 @@ for group; do
 done
 [ -z "$missing" ] && exit 0
 if [ "$(id -u)" = 0 ]; then
-    echo "installing the packages the tests use:$missing"
+    echo "installing the packages that test/packages lists for $*:$missing"
     apt-get update -q >/dev/null &&
         DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing >/dev/null ||
         { echo "apt-get could not install:$missing"; exit 1; }

@@ -1,6 +1,7 @@
 // No lane: the decimal converter takes every digit a byte at a time. The
-// build picks this lane, for MAXGAP.COM, where size comes first, or the one
-// in input/word/.
+// build picks this lane where words are narrower than 64 bits (i686, and
+// MAXGAP.COM, where size comes first too), or the one in input/word/
+// (CMakeLists.txt).
 #pragma once
 
 #include <stdint.h>
