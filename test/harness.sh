@@ -1,6 +1,7 @@
-# The harness that every end-to-end script sources: one way to run the built
-# program, one way to compare what it did with what it should have done, and
-# the checks that more than one script makes.
+# The harness that every script that runs a program sources: one way to run
+# the built program, one way to compare what it did with what it should have
+# done, the checks that more than one script makes, and a stop for a test
+# whose input was not made.
 #
 #   run BIN ARGS...       runs a built program, through $MAXGAP_RUN when the
 #                         tests run under an emulator (a cross build)
