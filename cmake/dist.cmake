@@ -27,35 +27,38 @@ foreach(field IN LISTS dist_fields)
   list(APPEND dist_args --field ${field})
 endforeach()
 
-# What make dist adds: each program that is built, or why it is not.
-set(dist_make)
+# The programs that are built, for make dist and for the tests of the
+# archives (cmake/tests.cmake), and what make dist leaves out, and why.
+set(dist_programs)
+set(dist_left)
 set(dist_depends)
 if(WITH_WINDOWS)
-  list(APPEND dist_make --exe ${CMAKE_BINARY_DIR}/windows/maxgap.exe)
+  list(APPEND dist_programs --exe ${CMAKE_BINARY_DIR}/windows/maxgap.exe)
   list(APPEND dist_depends windows)
 else()
-  list(APPEND dist_make --left-out "the Windows zip (maxgap.exe: ${windows_why})")
+  list(APPEND dist_left --left-out "the Windows zip (maxgap.exe: ${windows_why})")
 endif()
 if(WITH_DOS)
-  list(APPEND dist_make --com ${CMAKE_BINARY_DIR}/dos/MAXGAP.COM)
+  list(APPEND dist_programs --com ${CMAKE_BINARY_DIR}/dos/MAXGAP.COM)
   list(APPEND dist_depends dos)
 else()
-  list(APPEND dist_make --left-out "the DOS zip (MAXGAP.COM: ${dos_why})")
+  list(APPEND dist_left --left-out "the DOS zip (MAXGAP.COM: ${dos_why})")
 endif()
 if(TARGET maxgap-static)
-  list(APPEND dist_make --linux ${linux_machine}=$<TARGET_FILE:maxgap-static>)
+  list(APPEND dist_programs --linux ${linux_machine}=$<TARGET_FILE:maxgap-static>)
   list(APPEND dist_depends maxgap-static)
 else()
-  list(APPEND dist_make --left-out "linux-${linux_machine} (no static program under the sanitizers)")
+  list(APPEND dist_left --left-out "linux-${linux_machine} (no static program under the sanitizers)")
 endif()
+# The build for this machine also gathers the builds for the others.
 if(NOT CMAKE_CROSSCOMPILING)
-  list(APPEND dist_make --cross)
+  list(APPEND dist_left --cross)
 endif()
 
 if(PYTHON3)
   add_custom_target(dist
     COMMAND ${PYTHON3} ${PROJECT_SOURCE_DIR}/dist/archives.py ${CMAKE_BINARY_DIR} ${dist_args}
-      ${dist_make} --sums
+      ${dist_programs} ${dist_left} --sums
     DEPENDS ${dist_depends}
     COMMENT "The release's archives"
     VERBATIM)

@@ -265,13 +265,6 @@ shell_test(install SH ${PROJECT_SOURCE_DIR}/test/install.sh ${CMAKE_BINARY_DIR} 
 # against this build's on every case (dist/linux.sh); and the dates and the
 # checksums of every archive and of the package (dist/release.sh), made by
 # the build for this machine.
-set(programs)
-if(WITH_WINDOWS)
-  list(APPEND programs --exe ${CMAKE_BINARY_DIR}/windows/maxgap.exe)
-endif()
-if(WITH_DOS)
-  list(APPEND programs --com ${CMAKE_BINARY_DIR}/dos/MAXGAP.COM)
-endif()
 if(NOT WITH_DOS)
   skip_test(dist.zips "MAXGAP.COM is not built: ${dos_why}")
 elseif(NOT WITH_WINDOWS)
@@ -281,13 +274,12 @@ elseif(NOT MANDOC)
 else()
   shell_test(dist.zips SERIAL NEEDS python3 unzip dosbox wine TIMEOUT 600
     SH ${PROJECT_SOURCE_DIR}/dist/check.sh ${PROJECT_VERSION} ${data} ${PROJECT_SOURCE_DIR}
-    ${dist_args} ${programs})
+    ${dist_args} ${dist_programs})
 endif()
 # The static program carries the C library's start-up: 0.4 to 0.9 MB on the
 # six machines of make cross, measured 2026-12-24, under a ceiling of 1 MiB.
 set(max_static_bytes 1048576)
 if(TARGET maxgap-static)
-  list(APPEND programs --linux ${linux_machine}=$<TARGET_FILE:maxgap-static>)
   shell_test(dist.linux NEEDS python3 readelf SH ${PROJECT_SOURCE_DIR}/dist/linux.sh
     ${PROJECT_VERSION} ${linux_machine} $<TARGET_FILE:maxgap-static> ${max_static_bytes}
     $<TARGET_FILE:maxgap> ${data} ${casepairs} -- ${dist_args})
@@ -299,5 +291,5 @@ if(CMAKE_CROSSCOMPILING)
 else()
   shell_test(dist.release NEEDS python3 dpkg-deb dpkg-shlibdeps TIMEOUT 300
     SH ${PROJECT_SOURCE_DIR}/dist/release.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}
-    ${dist_args} ${programs})
+    ${dist_args} ${dist_programs})
 endif()

@@ -11,12 +11,12 @@ src=$1 build=$2
 shift 2
 . "$(dirname "$0")/../test/harness.sh"
 
-if top=$(git -C "$src" rev-parse --show-toplevel 2>/dev/null) &&
-    [ "$(cd "$top" && pwd -P)" = "$(cd "$src" && pwd -P)" ]; then
-    commit=$(git -C "$src" log -1 --format=%ct)
-else
-    commit=$(cat "$src/dist/commit")
-fi
+# The commit's time: dist/commit as a source archive holds it, filled in,
+# else git's.
+commit=$(cat "$src/dist/commit")
+case $commit in
+'' | *[!0-9]*) commit=$(git -C "$src" log -1 --format=%ct) || exit 1 ;;
+esac
 
 # release K EPOCH: the package and the archives in $tmp/K, with SOURCE_DATE_EPOCH
 # set to EPOCH, or unset when EPOCH is empty.
@@ -36,7 +36,7 @@ release() {
 # dated DIR EPOCH: every time in the artefacts in DIR is EPOCH.
 dated() {
     python3 - "$@" <<'PY' || fails=$((fails + 1))
-import datetime, glob, gzip, io, os, re, subprocess, sys, tarfile, zipfile
+import datetime, glob, io, os, re, sys, tarfile, zipfile
 folder, epoch = sys.argv[1], int(sys.argv[2])
 when = datetime.datetime.fromtimestamp(epoch, datetime.timezone.utc)
 stamp = min(max(when.timetuple()[:6], (1980, 1, 1, 0, 0, 0)), (2107, 12, 31, 23, 59, 58))

@@ -65,9 +65,9 @@ for f in "$tmp"/ex/*; do
     *.session)
         cmd=$(sed -n 2p "$f")
         sed '1,/^--$/d' "$f" >"$tmp/want"
-        (cd "$tmp/run" && sh -c "$cmd") 2>"$tmp/err" | sed 's/\r$//' >"$tmp/got"
-        # The status of sh, not of sed: the last in a pipeline is sed's.
-        st=$( (cd "$tmp/run" && sh -c "$cmd") >/dev/null 2>&1; echo $?)
+        (cd "$tmp/run" && sh -c "$cmd") >"$tmp/said" 2>"$tmp/err"
+        st=$?
+        sed 's/\r$//' "$tmp/said" >"$tmp/got"
         expect "$(sed -n 1p "$f" | tr -d '# ') session $name" "$tmp/got" "$tmp/want" "$st" 0 "$tmp/err"
         ;;
     *.row)
@@ -77,7 +77,7 @@ for f in "$tmp"/ex/*; do
         expect "README row $input" "$tmp/got" "$tmp/want" $? "$status" "$tmp/err"
         ;;
     *.script)
-        tail -c +1 "$f" | sed 1d >"$tmp/run/script.sh"
+        sed 1d "$f" >"$tmp/run/script.sh"
         cp "$sample" "$tmp/run/pairs.txt"
         (cd "$tmp/run" && sh script.sh) >"$tmp/got" 2>"$tmp/err"
         want=$(tr -d '\r' <"$sampleout")
