@@ -1,63 +1,77 @@
 # The everyday commands; CMake does the work. make run and make check are all
 # a fresh machine needs: make check first installs, as root, the Debian
 # packages that its tests use (test/packages), and says how otherwise.
+# make help lists the targets: the lines that begin with "## " below.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 # No "Entering directory" from each make that CMake's build runs.
 MAKEFLAGS += --no-print-directory
 export MAKEFLAGS
 
-.PHONY: build run check setup install uninstall package dist bench fuzz dos windows cross clean
+.PHONY: help build run check setup install uninstall package dist bench fuzz dos windows cross clean
 
+## build      build the program, the other flavours' programs and the tests, in build/
 # The build is configured the first time, or when CMAKE_FLAGS are given; after
 # that it configures itself again whenever its CMake files change.
-configure = cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+configure = [ -f $(BUILD)/CMakeCache.txt ] && [ -z "$(CMAKE_FLAGS)" ] || cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 compile = cmake --build $(BUILD) -j $(JOBS)
 build:
-	@[ -f $(BUILD)/CMakeCache.txt ] && [ -z "$(CMAKE_FLAGS)" ] || $(configure)
+	@$(configure)
 	@$(compile)
 
-run: build
+help:
+	@sed -n 's/^## /make /p' Makefile
+
+## run        build maxgap alone, and run it on examples/sample.txt
+run:
+	@$(configure)
+	@$(compile) --target maxgap
 	./$(BUILD)/maxgap < examples/sample.txt
 
+## check      build everything, run every test, and list each test skipped and why
 # The set-up comes first, and the build is configured again after it, so that
 # it finds what was installed; only its notices are shown.
 check: setup
-	@$(configure) --log-level=NOTICE >/dev/null
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) --log-level=NOTICE >/dev/null
 	@$(compile)
-	@st=0; (cd $(BUILD) && ctest --output-on-failure -j $(JOBS)) || st=$$?; \
-		sh test/skips.sh $(BUILD)/skips; exit $$st
+	@st=0; (cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --output-junit ctest.xml) || st=$$?; \
+		sh test/skips.sh $(BUILD) || st=1; exit $$st
 
 setup:
 	@sh test/setup.sh check
 
-# Installation under PREFIX (and DESTDIR, when set), and its undoing: make
-# uninstall removes what the last make install put (CMake lists it in
-# install_manifest.txt), and the folders that it leaves empty.
+## install    install under PREFIX (/usr/local; DESTDIR is honoured)
+# make uninstall removes what the last make install put, as CMake lists it in
+# install_manifest.txt, with the folders that it made (cmake/install.cmake).
 PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
+## uninstall  remove what the last make install put, and the folders it made
 uninstall:
 	@cmake -DMANIFEST=$(BUILD)/install_manifest.txt -P cmake/uninstall.cmake
 
-# The Debian package, build/maxgap_VERSION_ARCH.deb, and the release's
-# archives and their checksums, in build/ (cmake/dist.cmake). Every time in
-# them is the last commit's, unless SOURCE_DATE_EPOCH says otherwise
-# (dist/epoch.sh).
+## package    the Debian package, build/maxgap_VERSION_ARCH.deb
 package: build
 	cd $(BUILD) && cpack
 
+## dist       the release in build/: the package, the archives and SHA256SUMS
+# Every time in them is the last commit's, unless SOURCE_DATE_EPOCH says
+# otherwise (dist/epoch.sh); cmake/dist.cmake says what each holds.
 dist: build
 	@$(compile) --target dist
 
-# The benchmark against other tools (bench/run.sh); it makes its inputs under
-# /tmp (BENCH_DATA) the first time, about 200 MB.
-bench: build
-	bench/run.sh
+## bench      the benchmark against other tools, its tables in Markdown
+# bench/run.sh makes its inputs under /tmp (BENCH_DATA) the first time, about
+# 200 MB. Standard output has the tables alone: the build's lines go to
+# standard error.
+bench:
+	@{ $(configure) && $(compile) --target maxgap gen; } >&2
+	@bench/run.sh
 
-# The fuzz targets (fuzz/), one for each lane, with clang's libFuzzer, for
-# FUZZ_TIME seconds each; they keep what they learn in build-fuzz/corpus-LANE
+## fuzz       fuzz the reader, FUZZ_TIME seconds (60) for each lane
+# The fuzz targets (fuzz/), one for each lane, with clang's libFuzzer; they
+# keep what they learn in build-fuzz/corpus-LANE, which make clean removes,
 # and stop at the first finding.
 FUZZ_TIME ?= 60
 lanes = $(patsubst input/%/lane.h,%,$(wildcard input/*/lane.h))
@@ -70,31 +84,33 @@ fuzz:
 			-artifact_prefix=build-fuzz/$$lane- build-fuzz/corpus-$$lane fuzz/corpus; \
 	done
 
-# MAXGAP.COM, the DOS program, in build-dos/.
+## dos        MAXGAP.COM alone, in build/dos/, or why it is not built
 dos:
-	cmake -S . -B build-dos $(call toolchain,build-dos,dos/toolchain.cmake)
-	cmake --build build-dos
+	@$(configure)
+	@$(compile) --target dos
 
-# maxgap.exe, the Windows console program, in build-win/, with Debian's
-# mingw-w64 cross compiler.
+## windows    maxgap.exe alone, in build/windows/, or why it is not built
 windows:
-	cmake -S . -B build-win $(call toolchain,build-win,windows/toolchain.cmake)
-	cmake --build build-win
+	@$(configure)
+	@$(compile) --target windows
 
-# Every test on other machines, with Debian's cross compilers, under
-# qemu-user: Linux on each machine that has a toolchain file in cmake/ over
-# cmake/cross.cmake (aarch64, i686, ppc64el, riscv64, s390x), each in
-# build-MACHINE. maxgap.exe is left to the native build. A toolchain file is
-# given to a build folder's first configure only: CMake reads it only then.
+## cross      build and test on other machines, under qemu-user, in build-MACHINE/
+# Linux on each machine that has a toolchain file in cmake/ over
+# cmake/cross.cmake, with Debian's cross compilers (CROSS="aarch64 i686" for
+# some). maxgap.exe is left to the native build. A toolchain file is given to
+# a build folder's first configure only: CMake reads it only then.
 CROSS ?= $(patsubst cmake/%.cmake,%,$(shell grep -l '^include(.*/cross.cmake)' cmake/*.cmake))
 toolchain = $$([ -f $(1)/CMakeCache.txt ] || echo -DCMAKE_TOOLCHAIN_FILE=$(2))
 cross:
-	set -e; for a in $(CROSS); do \
+	@set -e; for a in $(CROSS); do \
+		echo "== Linux on $$a, in build-$$a"; \
 		cmake -S . -B build-$$a $(call toolchain,build-$$a,cmake/$$a.cmake) -DWITH_WINDOWS=OFF \
 			--log-level=NOTICE $(CMAKE_FLAGS) >/dev/null; \
 		cmake --build build-$$a -j $(JOBS); \
-		(cd build-$$a && ctest --output-on-failure -j $(JOBS)); \
+		st=0; (cd build-$$a && ctest --output-on-failure -j $(JOBS) --output-junit ctest.xml) || st=$$?; \
+		sh test/skips.sh build-$$a || st=1; [ $$st -eq 0 ]; \
 	done
 
+## clean      remove every build folder, build/ and build-*/
 clean:
 	rm -rf $(BUILD) build-*

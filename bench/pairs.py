@@ -46,4 +46,5 @@ for a, b in comparisons:
         pairs.append(ta / tb)
     ratios[f"{a} / {b}"] = {"median": statistics.median(pairs), "low": min(pairs),
                             "high": max(pairs), "runs": runs}
-json.dump({"times": times, "ratios": ratios}, open(out, "w"), indent=1)
+with open(out, "w") as f:
+    json.dump({"times": times, "ratios": ratios}, f, indent=1)

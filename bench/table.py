@@ -17,13 +17,16 @@ import sys
 nbytes, ipbdec, ipbmix, guard = int(nbytes), float(ipbdec), float(ipbmix), float(guard)
 mem1m, mem100m, heap1m, heap100m = int(mem1m), int(mem100m), int(heap1m), int(heap100m)
 
-data = json.load(open(pairs))
+with open(pairs) as f:
+    data = json.load(f)
 times, ratios = data["times"], data["ratios"]
 runs = next(iter(ratios.values()))["runs"]
 # Start-up: the median of each command's runs, which a few slow runs on a
 # busy machine do not move, averaged over the rounds.
 boot = {}
-for r in json.load(open(start))["results"]:
+with open(start) as f:
+    results = json.load(f)["results"]
+for r in results:
     boot.setdefault(r["command"], []).append(r["median"])
 boot = {n: sum(t) / len(t) for n, t in boot.items()}
 

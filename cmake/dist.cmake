@@ -1,9 +1,11 @@
-# make dist: in the build folder, the source archive, the zips for Windows
-# and DOS where their programs are built, the Linux archive of this machine
-# and of every build for Linux on another machine (make cross), and
-# SHA256SUMS over them (dist/archives.py, whose head says what each holds).
-# What it cannot make it leaves out, saying why in one line; the zips need
-# mandoc for the manual page's text.
+# make dist: in the build folder, the release as the README lists it
+# (Install): the Debian package, made by the build for the machine it runs
+# on; the source archive; a zip for each flavour that is built; the Linux
+# archive of this machine and, in the build for this machine, of every build
+# for Linux on another machine (make cross); and SHA256SUMS over them
+# (dist/archives.py). What it cannot make it leaves out, saying why in one
+# line; the zips need mandoc for the manual page's text. The tests check
+# what it made (dist/check.sh).
 set(dist_fields
   "Title=maxgap"
   "Version=${PROJECT_VERSION}"
@@ -15,9 +17,8 @@ set(dist_fields
   "Copying-policy=${MAXGAP_LICENSE}")
 find_program(MANDOC mandoc)
 find_program(PYTHON3 python3)
+find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 
-# What dist/archives.py is given for every archive; the tests make theirs
-# from the same.
 set(dist_args --version ${PROJECT_VERSION} --source ${PROJECT_SOURCE_DIR}
   --manual ${CMAKE_BINARY_DIR}/maxgap.1)
 if(MANDOC)
@@ -26,42 +27,43 @@ endif()
 foreach(field IN LISTS dist_fields)
   list(APPEND dist_args --field ${field})
 endforeach()
-
-# The programs that are built, for make dist and for the tests of the
-# archives (cmake/tests.cmake), and what make dist leaves out, and why.
-set(dist_programs)
-set(dist_left)
-set(dist_depends)
-if(WITH_WINDOWS)
-  list(APPEND dist_programs --exe ${CMAKE_BINARY_DIR}/windows/maxgap.exe)
-  list(APPEND dist_depends windows)
-else()
-  list(APPEND dist_left --left-out "the Windows zip (maxgap.exe: ${windows_why})")
-endif()
-if(WITH_DOS)
-  list(APPEND dist_programs --com ${CMAKE_BINARY_DIR}/dos/MAXGAP.COM)
-  list(APPEND dist_depends dos)
-else()
-  list(APPEND dist_left --left-out "the DOS zip (MAXGAP.COM: ${dos_why})")
-endif()
+set(dist_depends maxgap)
+foreach(f IN LISTS flavours)
+  if(${f}_built)
+    list(APPEND dist_args --zip ${f}=${${f}_path})
+    list(APPEND dist_depends ${f})
+  else()
+    list(APPEND dist_args --left-out "the ${${f}_system} zip (${${f}_program}: ${${f}_why})")
+  endif()
+endforeach()
 if(TARGET maxgap-static)
-  list(APPEND dist_programs --linux ${linux_machine}=$<TARGET_FILE:maxgap-static>)
+  list(APPEND dist_args --linux ${linux_machine}=$<TARGET_FILE:maxgap-static>)
   list(APPEND dist_depends maxgap-static)
 else()
-  list(APPEND dist_left --left-out "linux-${linux_machine} (no static program under the sanitizers)")
+  list(APPEND dist_args --left-out "linux-${linux_machine} (no static program under the sanitizers)")
 endif()
-# The build for this machine also gathers the builds for the others.
-if(NOT CMAKE_CROSSCOMPILING)
-  list(APPEND dist_left --cross)
+
+# The package first, so that the sums cover it; a build for another machine
+# makes none.
+set(dist_package)
+if(CMAKE_CROSSCOMPILING)
+  list(APPEND dist_args --left-out "the package (made by the build for the machine it runs on)")
+elseif(NOT DPKG_SHLIBDEPS OR NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
+  list(APPEND dist_args --left-out "the package (no dpkg-shlibdeps; Debian: dpkg-dev)")
+else()
+  set(dist_package COMMAND ${CMAKE_CPACK_COMMAND} --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake -Q)
+  list(APPEND dist_args --package ${CMAKE_BINARY_DIR}/${package_file})
+  # The build for this machine also gathers the builds for the others.
+  list(APPEND dist_args --cross)
 endif()
 
 if(PYTHON3)
   add_custom_target(dist
-    COMMAND ${PYTHON3} ${PROJECT_SOURCE_DIR}/dist/archives.py ${CMAKE_BINARY_DIR} ${dist_args}
-      ${dist_programs} ${dist_left} --sums
-    DEPENDS ${dist_depends}
-    COMMENT "The release's archives"
+    ${dist_package}
+    COMMAND ${PYTHON3} ${PROJECT_SOURCE_DIR}/dist/archives.py ${CMAKE_BINARY_DIR} ${dist_args} --sums
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     VERBATIM)
+  add_dependencies(dist ${dist_depends})
 else()
   add_custom_target(dist
     COMMAND ${CMAKE_COMMAND} -E echo "make dist needs python3 (Debian: python3)"

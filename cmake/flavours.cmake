@@ -1,8 +1,20 @@
 # The programs of the other flavours, built beside this one from the same
-# sources, each where the toolchain can build it: MAXGAP.COM in dos/, with a
-# GCC that compiles for 16-bit x86, and maxgap.exe in windows/, with Debian's
-# mingw-w64 cross compiler. WITH_DOS and WITH_WINDOWS, when set, decide
-# instead; a program left out is said in one line.
+# sources, each where the toolchain can build it. The one list of them:
+# flavours names each flavour FLAVOUR, whose toolchain file is
+# FLAVOUR/toolchain.cmake and whose tests are FLAVOUR/tests.cmake, and
+#   FLAVOUR_system   the system it runs on, as its users name it
+#   FLAVOUR_program  the program's name, as it is built in FLAVOUR/ here
+#   FLAVOUR_path     the program in this build
+#   FLAVOUR_built    whether it is built: WITH_FLAVOUR when set, else
+#                    whether the toolchain can
+#   FLAVOUR_why      why it is not, in a few words
+# Installation, make dist and the tests take the programs from here; a
+# program left out is said in one line.
+set(flavours dos windows)
+set(dos_system DOS)
+set(dos_program MAXGAP.COM)
+set(windows_system Windows)
+set(windows_program maxgap.exe)
 
 # MAXGAP.COM is built with the host's compiler when it is a GCC, else with the
 # g++ on the PATH, and only when that compiler, asked, compiles and links a
@@ -13,53 +25,54 @@ else()
   find_program(DOS_CXX g++)
   set(dos_cxx ${DOS_CXX})
 endif()
-set(can_dos OFF)
+set(dos_can OFF)
+set(dos_why "no GCC here to compile it")
 if(dos_cxx)
   file(WRITE ${CMAKE_BINARY_DIR}/m16/f.cpp "extern \"C\" void f() {}\n")
   execute_process(COMMAND ${dos_cxx} -m16 -march=i386 -ffreestanding -nostdlib -static
       -Wl,-m,elf_i386 -Wl,-e,f f.cpp -o f.elf
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/m16 RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
   if(status EQUAL 0)
-    set(can_dos ON)
+    set(dos_can ON)
   endif()
+  set(dos_why "${dos_cxx} does not compile for 16-bit x86 (-m16)")
 endif()
-# Why a program is left out, for this line and for make dist's.
-set(dos_why "WITH_DOS is OFF")
-if(NOT DEFINED WITH_DOS)
-  set(WITH_DOS ${can_dos})
-  if(NOT can_dos)
-    set(dos_why "no GCC here to compile it")
-    if(dos_cxx)
-      set(dos_why "${dos_cxx} does not compile for 16-bit x86 (-m16)")
-    endif()
-    message(NOTICE "MAXGAP.COM is left out: ${dos_why}")
-  endif()
-endif()
+set(dos_args -DCMAKE_CXX_COMPILER=${dos_cxx})
 
 find_program(MINGW x86_64-w64-mingw32-g++)
-set(windows_why "WITH_WINDOWS is OFF")
-if(NOT DEFINED WITH_WINDOWS)
-  if(MINGW)
-    set(WITH_WINDOWS ON)
-  else()
-    set(WITH_WINDOWS OFF)
-    set(windows_why "no x86_64-w64-mingw32-g++ (Debian: g++-mingw-w64-x86-64)")
-    message(NOTICE "maxgap.exe is left out: ${windows_why}")
-  endif()
+set(windows_can OFF)
+if(MINGW)
+  set(windows_can ON)
 endif()
-
-include(ExternalProject)
-set(dos_args -DCMAKE_CXX_COMPILER=${dos_cxx} -DCMAKE_ASM_COMPILER=${dos_cxx})
+set(windows_why "no x86_64-w64-mingw32-g++ (Debian: g++-mingw-w64-x86-64)")
 set(windows_args)
-foreach(flavour dos windows)
-  string(TOUPPER ${flavour} name)
-  if(WITH_${name})
-    ExternalProject_Add(${flavour}
-      SOURCE_DIR ${PROJECT_SOURCE_DIR}
-      BINARY_DIR ${CMAKE_BINARY_DIR}/${flavour}
-      CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/${flavour}/toolchain.cmake
-        -DMAXGAP_WERROR=${MAXGAP_WERROR} ${${flavour}_args}
-      BUILD_ALWAYS ON
-      INSTALL_COMMAND "")
+
+# Each is built, when it is, in its own folder by cmake/subbuild.cmake, as a
+# part of the build that says no more than the rest: make dos and make
+# windows build it alone, or say why it is not built.
+foreach(f IN LISTS flavours)
+  string(TOUPPER ${f} name)
+  set(${f}_path ${CMAKE_BINARY_DIR}/${f}/${${f}_program})
+  if(DEFINED WITH_${name})
+    set(${f}_built ${WITH_${name}})
+    set(${f}_why "WITH_${name} is OFF")
+  else()
+    set(${f}_built ${${f}_can})
+    if(NOT ${f}_can)
+      message(NOTICE "${${f}_program} is left out: ${${f}_why}")
+    endif()
+  endif()
+  if(${f}_built)
+    add_custom_target(${f} ALL
+      COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DFLAVOUR=${f}
+        -DBINARY=${CMAKE_BINARY_DIR}/${f}
+        "-DARGS=-DMAXGAP_WERROR=${MAXGAP_WERROR};${${f}_args}"
+        -P ${PROJECT_SOURCE_DIR}/cmake/subbuild.cmake
+      VERBATIM)
+  else()
+    add_custom_target(${f}
+      COMMAND ${CMAKE_COMMAND} -E echo "${${f}_program} is not built: ${${f}_why}"
+      COMMAND ${CMAKE_COMMAND} -E false
+      VERBATIM)
   endif()
 endforeach()

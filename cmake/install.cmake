@@ -1,20 +1,57 @@
 # Installation: the program, its manual page, the copyright and the
-# changelog, and MAXGAP.COM and maxgap.exe where they are built; then the
-# Debian package, made from it (cmake/package.cmake).
+# changelog, and the programs of the other flavours where they are built;
+# then the Debian package, made from it (cmake/package.cmake).
 include(GNUInstallDirs)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# The folders that the installation puts files in: those that are not there
+# when it begins, and the folders above them that are not either, it makes,
+# and it lists them in its manifest after its files, each with a / at the
+# end, so that make uninstall removes them again, and never a folder that
+# was there before. A folder that an earlier installation made, as its
+# manifest lists it, stays listed.
+set(folders ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_MANDIR}/man1 ${CMAKE_INSTALL_DOCDIR})
+foreach(f IN LISTS flavours)
+  if(${f}_built)
+    list(APPEND folders ${CMAKE_INSTALL_DATADIR}/maxgap/${f})
+  endif()
+endforeach()
+install(CODE "set(maxgap_folders \"${folders}\")")
+install(CODE [[
+  set(made)
+  set(manifest "${CMAKE_BINARY_DIR}/install_manifest.txt")
+  if(CMAKE_INSTALL_COMPONENT)
+    set(manifest "${CMAKE_BINARY_DIR}/install_manifest_${CMAKE_INSTALL_COMPONENT}.txt")
+  endif()
+  if(EXISTS "${manifest}")
+    file(STRINGS "${manifest}" lines REGEX "/$")
+    foreach(d IN LISTS lines)
+      if(IS_DIRECTORY "${d}")
+        list(APPEND made "${d}")
+      endif()
+    endforeach()
+  endif()
+  foreach(d IN LISTS maxgap_folders)
+    cmake_path(SET p NORMALIZE "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${d}")
+    while(NOT EXISTS "${p}" AND NOT p STREQUAL "/")
+      list(APPEND made "${p}/")
+      get_filename_component(p "${p}" DIRECTORY)
+    endwhile()
+  endforeach()
+  list(REMOVE_DUPLICATES made)
+]])
+
 configure_file(doc/maxgap.1.in maxgap.1 @ONLY)
 configure_file(doc/changelog.in changelog @ONLY)
 install(TARGETS maxgap RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_BINARY_DIR}/maxgap.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 install(FILES ${CMAKE_BINARY_DIR}/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR})
-if(WITH_DOS)
-  install(FILES ${CMAKE_BINARY_DIR}/dos/MAXGAP.COM DESTINATION ${CMAKE_INSTALL_DATADIR}/maxgap/dos)
-endif()
-if(WITH_WINDOWS)
-  install(FILES ${CMAKE_BINARY_DIR}/windows/maxgap.exe
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/maxgap/windows)
-endif()
+foreach(f IN LISTS flavours)
+  if(${f}_built)
+    install(FILES ${${f}_path} DESTINATION ${CMAKE_INSTALL_DATADIR}/maxgap/${f})
+  endif()
+endforeach()
+install(CODE [[list(APPEND CMAKE_INSTALL_MANIFEST_FILES ${made})]])
 include(cmake/package.cmake)

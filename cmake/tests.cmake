@@ -1,6 +1,6 @@
-# The tests, run by CTest: make check. A test whose tool is missing is still
-# listed, and reported by CTest as skipped, with the Debian package that has
-# the tool (test/packages).
+# The tests, run by CTest: make check. A test whose tool is missing, or whose
+# program this build does not make, is still listed, and reported by CTest as
+# skipped, saying why.
 enable_testing()
 
 # table(FILE VAR): the rows of a test table, each a list of its words, joined
@@ -30,7 +30,7 @@ endforeach()
 
 # skip_test(NAME WHY): a test that is reported as skipped, saying why; the
 # reasons are also listed in the build folder's file skips, which make check
-# shows after the tests (test/skips.sh).
+# shows after the tests, and holds to what CTest skipped (test/skips.sh).
 file(WRITE ${CMAKE_BINARY_DIR}/skips "")
 function(skip_test name why)
   add_test(NAME ${name} COMMAND sh -c "echo '${name} skipped: ${why}'; exit 77")
@@ -39,27 +39,37 @@ function(skip_test name why)
 endfunction()
 
 # needs(VAR COMMAND...): VAR is empty when every command is found, else it
-# names the first one missing and its package.
+# names each one missing with its package.
 function(needs var)
   set(why)
   foreach(command IN LISTS ARGN)
     string(MAKE_C_IDENTIFIER "have_${command}" found)
     find_program(${found} ${command})
-    if(NOT ${found} AND NOT why)
-      set(why "no ${command} (Debian: ${package_of_${command}})")
+    if(NOT ${found})
+      list(APPEND why "no ${command} (Debian: ${package_of_${command}})")
     endif()
   endforeach()
+  list(JOIN why ", " why)
   set(${var} "${why}" PARENT_SCOPE)
 endfunction()
 
-# shell_test(NAME [SERIAL] [NEEDS COMMAND...] [TIMEOUT SECONDS] SH ARGS...):
-# sh ARGS, as the test NAME, when the commands it needs are there; SERIAL runs
-# it alone (wine sometimes fails a launch when several run at once). The scripts run the
-# program through the harness (test/harness.sh), which puts the emulator of a
-# cross build in front of it.
+# shell_test(NAME [SERIAL] [FLAVOUR F...] [NEEDS COMMAND...] [TIMEOUT SECONDS]
+#            [ENV NAME=VALUE...] [FIXTURE F] [LOCK L] SH ARGS...):
+# sh ARGS, as the test NAME, when the programs of the flavours F are built
+# (cmake/flavours.cmake) and the commands it needs are there; SERIAL runs it
+# alone (wine sometimes fails a launch when several run at once), FIXTURE
+# after the test that sets the fixture F up, LOCK never beside another test
+# that takes the lock L. The scripts run the program through the harness
+# (test/harness.sh), which puts the emulator of a cross build in front of it.
 list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
 function(shell_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "SERIAL" "TIMEOUT" "NEEDS;SH")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "SERIAL" "TIMEOUT;FIXTURE;LOCK" "FLAVOUR;NEEDS;ENV;SH")
+  foreach(f IN LISTS arg_FLAVOUR)
+    if(NOT ${f}_built)
+      skip_test(${name} "${${f}_program} is not built: ${${f}_why}")
+      return()
+    endif()
+  endforeach()
   needs(why ${arg_NEEDS})
   if(why)
     skip_test(${name} "${why}")
@@ -69,27 +79,82 @@ function(shell_test name)
     set(arg_TIMEOUT 60)
   endif()
   add_test(NAME ${name} COMMAND sh ${arg_SH})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "MAXGAP_RUN=${emulator}"
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "MAXGAP_RUN=${emulator};${arg_ENV}"
     TIMEOUT ${arg_TIMEOUT} RUN_SERIAL ${arg_SERIAL})
+  if(arg_FIXTURE)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${arg_FIXTURE})
+  endif()
+  if(arg_LOCK)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${arg_LOCK})
+  endif()
 endfunction()
 
 # script_checks(SCRIPT VAR): the checks of an end-to-end script, each a label
 # alone at the start of a line of its case statement ("name)"): the script
-# names them, once.
+# names them, once. A comment on the label's line names what the check
+# needs, flavours and commands, in VAR_needs_NAME.
 function(script_checks script var)
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script})
   file(STRINGS ${script} lines REGEX "^[a-z][a-z0-9-]*\\)")
-  list(TRANSFORM lines REPLACE "\\).*" "")
-  set(${var} ${lines} PARENT_SCOPE)
+  set(labels)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "\\).*" "" label "${line}")
+    set(words)
+    if(line MATCHES "# *(.*)$")
+      string(REGEX MATCHALL "[^ ]+" words "${CMAKE_MATCH_1}")
+    endif()
+    list(APPEND labels ${label})
+    set(${var}_needs_${label} ${words} PARENT_SCOPE)
+  endforeach()
+  set(${var} ${labels} PARENT_SCOPE)
 endfunction()
 
-# The unit tests and the fuzz target's checks run on both lanes of the core.
-# A cross build has no GoogleTest of its machine installed: it builds one from
-# Debian's sources, with no warnings: they are another project's.
-set(lanes ${core_lanes})
-foreach(lane IN LISTS lanes)
-  core_library(${lane})
-endforeach()
+# script_tests(PREFIX SCRIPT [NEEDS COMMAND...] [ARGS...]): a test PREFIX.NAME
+# for each check NAME of SCRIPT, sh SCRIPT NAME ARGS..., needing what the
+# label's comment names and the commands given; the other options are
+# shell_test's.
+function(script_tests prefix script)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "SERIAL" "TIMEOUT;FIXTURE;LOCK" "NEEDS;ARGS")
+  script_checks(${script} checks)
+  foreach(t IN LISTS checks)
+    set(flavour)
+    set(commands ${arg_NEEDS})
+    set(why)
+    foreach(w IN LISTS checks_needs_${t})
+      if(w IN_LIST flavours)
+        list(APPEND flavour ${w})
+      elseif(w STREQUAL "static")
+        if(NOT TARGET maxgap-static)
+          set(why "no static program under the sanitizers")
+        endif()
+      else()
+        list(APPEND commands ${w})
+      endif()
+    endforeach()
+    set(options)
+    foreach(o SERIAL)
+      if(arg_${o})
+        list(APPEND options ${o})
+      endif()
+    endforeach()
+    foreach(o TIMEOUT FIXTURE LOCK)
+      if(arg_${o})
+        list(APPEND options ${o} ${arg_${o}})
+      endif()
+    endforeach()
+    if(why)
+      skip_test(${prefix}.${t} "${why}")
+    else()
+      shell_test(${prefix}.${t} ${options} FLAVOUR ${flavour} NEEDS ${commands}
+        SH ${script} ${t} ${arg_ARGS})
+    endif()
+  endforeach()
+endfunction()
+
+# The core on each lane: the unit tests, the fuzz target's checks and the
+# program with failing system calls. A cross build has no GoogleTest of its
+# machine installed: it builds one from Debian's sources, with no warnings:
+# they are another project's.
 if(CMAKE_CROSSCOMPILING)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   get_directory_property(options COMPILE_OPTIONS)
@@ -102,23 +167,37 @@ else()
 endif()
 if(GTest_FOUND)
   include(GoogleTest)
-  foreach(lane IN LISTS lanes)
+else()
+  message(NOTICE "no GoogleTest (Debian: libgtest-dev): the unit tests are not built, and make check fails")
+  add_test(NAME unit COMMAND sh -c "echo 'the unit tests need GoogleTest (Debian: libgtest-dev)'; exit 1")
+endif()
+set(data ${PROJECT_SOURCE_DIR}/scan/testdata)
+# The fuzz target's seed corpus, every regression case and the end-to-end
+# inputs; the fuzzing itself is make fuzz.
+file(GLOB seeds CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/corpus/* ${PROJECT_SOURCE_DIR}/fuzz/regress/*
+  ${data}/*.in)
+foreach(lane IN LISTS core_lanes)
+  core_library(${lane})
+  if(GTest_FOUND)
     add_executable(unit-${lane}
       input/istream_test.cpp input/exhaustive_test.cpp
       output/ostream_test.cpp scan/scan_test.cpp
       platform/fake.cpp)
     target_link_libraries(unit-${lane} PRIVATE core-${lane} GTest::gtest_main)
     gtest_discover_tests(unit-${lane} TEST_PREFIX ${lane}.)
-  endforeach()
-else()
-  message(NOTICE "no GoogleTest (Debian: libgtest-dev): the unit tests are not built, and make check fails")
-  add_test(NAME unit COMMAND sh -c "echo 'the unit tests need GoogleTest (Debian: libgtest-dev)'; exit 1")
-endif()
-
-set(data ${PROJECT_SOURCE_DIR}/scan/testdata)
+  endif()
+  add_executable(fuzz-replay-${lane} fuzz/fuzz.cpp fuzz/plain.cpp fuzz/replay.cpp platform/fake.cpp)
+  target_link_libraries(fuzz-replay-${lane} PRIVATE core-${lane})
+  add_test(NAME fuzz.replay.${lane} COMMAND fuzz-replay-${lane} ${seeds})
+  # The program with failing system calls (platform/faults.cpp).
+  add_executable(maxgap-faults-${lane} ${program_sources} platform/posix.cpp platform/faults.cpp)
+  target_link_libraries(maxgap-faults-${lane} PRIVATE core-${lane})
+  target_link_options(maxgap-faults-${lane} PRIVATE -Wl,--wrap=read,--wrap=write,--wrap=fstat)
+endforeach()
 
 # End to end: each row of scan/testdata/cases names a NAME.in, whose bytes
-# go to the program, a NAME.out, the bytes it must write, and the status.
+# go to the program, a NAME.out, the bytes it must write, and the status
+# (scan/case.sh).
 table(${data}/cases cases)
 set(casepairs)
 foreach(row IN LISTS cases)
@@ -127,38 +206,27 @@ foreach(row IN LISTS cases)
   list(GET f 1 status)
   list(APPEND casepairs ${name}:${status})
   shell_test(e2e.${name} SH ${PROJECT_SOURCE_DIR}/scan/case.sh $<TARGET_FILE:maxgap>
-    ${data}/${name} ${status})
+    ${data}/${name}.in ${data}/${name}.out ${status})
 endforeach()
-script_checks(${PROJECT_SOURCE_DIR}/scan/e2e.sh checks)
-foreach(t IN LISTS checks)
-  shell_test(e2e.${t} NEEDS strace script SH ${PROJECT_SOURCE_DIR}/scan/e2e.sh ${t}
-    $<TARGET_FILE:maxgap> ${data})
-endforeach()
+# The checks of scan/e2e.sh that fit no table.
+script_tests(e2e ${PROJECT_SOURCE_DIR}/scan/e2e.sh NEEDS strace script
+  ARGS $<TARGET_FILE:maxgap> ${data})
 
-# The fuzz target's checks over its seed corpus, every regression case and
-# the end-to-end inputs, on each lane (fuzz/); the fuzzing itself is make fuzz.
-file(GLOB seeds CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/corpus/* ${PROJECT_SOURCE_DIR}/fuzz/regress/*
-  ${data}/*.in)
-foreach(lane IN LISTS lanes)
-  add_executable(fuzz-replay-${lane} fuzz/fuzz.cpp fuzz/plain.cpp fuzz/replay.cpp platform/fake.cpp)
-  target_link_libraries(fuzz-replay-${lane} PRIVATE core-${lane})
-  add_test(NAME fuzz.replay.${lane} COMMAND fuzz-replay-${lane} ${seeds})
-endforeach()
-
-# The program with failing system calls (platform/faults.cpp), on each lane;
-# a test for each row of platform/faults, on the build's own lane, and one
-# that a misspelt row fails.
-foreach(lane IN LISTS lanes)
-  add_executable(maxgap-faults-${lane} ${program_sources} platform/posix.cpp platform/faults.cpp)
-  target_link_libraries(maxgap-faults-${lane} PRIVATE core-${lane})
-  target_link_options(maxgap-faults-${lane} PRIVATE -Wl,--wrap=read,--wrap=write,--wrap=fstat)
-endforeach()
+# A test for each row of the fault table, platform/faults: the program with
+# its system calls failing as the row says, on the build's own lane, by the
+# same runner as the end-to-end cases; and one that a misspelt row fails.
 set(faults $<TARGET_FILE:maxgap-faults-${MAXGAP_LANE}>)
 table(${PROJECT_SOURCE_DIR}/platform/faults rows)
 foreach(row IN LISTS rows)
   string(REPLACE "|" ";" f "${row}")
   list(GET f 0 name)
-  shell_test(faults.${name} SH ${PROJECT_SOURCE_DIR}/platform/faults.sh ${faults} ${data} ${f})
+  list(GET f 1 calls)
+  list(GET f 2 in)
+  list(GET f 3 out)
+  list(GET f 4 status)
+  string(REPLACE "+" " " calls "${calls}")
+  shell_test(faults.${name} ENV "MAXGAP_FAULTS=${calls}" SH ${PROJECT_SOURCE_DIR}/scan/case.sh
+    ${faults} ${data}/${in}.in ${data}/${out}.out ${status})
 endforeach()
 shell_test(faults.misspelt SH ${PROJECT_SOURCE_DIR}/platform/misspelt.sh ${faults} ${data})
 
@@ -171,7 +239,7 @@ shell_test(lanes NEEDS strace python3 TIMEOUT 600 SH ${PROJECT_SOURCE_DIR}/test/
 # Hostile input and broken standard streams; memory is not measured under the
 # sanitizers, whose shadow memory dwarfs the program.
 set(maxkib 4096)
-if(CMAKE_CXX_FLAGS MATCHES "sanitize")
+if(sanitized)
   set(maxkib 0)
 endif()
 script_checks(${PROJECT_SOURCE_DIR}/scan/hostile.sh checks)
@@ -181,61 +249,27 @@ foreach(t IN LISTS checks)
 endforeach()
 
 # The instructions the program spends on a byte of decimal input, counted by
-# callgrind: at most this many (the counts of GCC's and clang's builds stand
-# at the head of input/istream.cpp; the rest is room for the C library's
-# memchr, which varies by processor). Lower it as the program gets faster;
-# bench/run.sh takes its goal from here. Counts are only meaningful for the
-# optimised build on this machine's own processor.
+# callgrind on the input that gen, the benchmark's generator, makes: at most
+# this many (the counts of GCC's and clang's builds stand at the head of
+# input/istream.cpp; the rest is room for the C library's memchr, which
+# varies by processor). Lower it as the program gets faster; bench/run.sh
+# takes its goal from here. Counts are only meaningful for the optimised
+# build on this machine's own processor.
+enable_language(C)
+add_executable(gen bench/gen.c)
 set(max_instructions_per_byte 12.5)
-if(CMAKE_CROSSCOMPILING OR NOT CMAKE_BUILD_TYPE STREQUAL Release
-   OR CMAKE_CXX_FLAGS MATCHES "sanitize")
+if(CMAKE_CROSSCOMPILING OR NOT CMAKE_BUILD_TYPE STREQUAL Release OR sanitized)
   skip_test(speed.instructions "counted only in the optimised build for this machine")
 else()
-  enable_language(C)
-  add_executable(gen bench/gen.c)
   shell_test(speed.instructions NEEDS valgrind SH ${PROJECT_SOURCE_DIR}/test/instructions.sh
     $<TARGET_FILE:gen> $<TARGET_FILE:maxgap> ${max_instructions_per_byte})
 endif()
 
-# The same cases on MAXGAP.COM in the DOS emulator, its code checked, and its
-# size and the memory it asks of DOS held under ceilings (256 paragraphs are
-# 4 KiB).
-set(max_com_bytes 2048)
-set(max_com_paragraphs 256)
-if(WITH_DOS)
-  add_test(NAME dos.code COMMAND sh ${PROJECT_SOURCE_DIR}/dos/code.sh ${CMAKE_BINARY_DIR}/dos/maxgap.elf)
-  add_test(NAME dos.size
-    COMMAND sh ${PROJECT_SOURCE_DIR}/test/size.sh ${CMAKE_BINARY_DIR}/dos/MAXGAP.COM ${max_com_bytes})
-  shell_test(dos.e2e NEEDS dosbox TIMEOUT 300 SH ${PROJECT_SOURCE_DIR}/dos/e2e.sh
-    ${CMAKE_BINARY_DIR}/dos/MAXGAP.COM ${CMAKE_BINARY_DIR}/dos/SCREEN.COM ${data} ${casepairs})
-  shell_test(dos.memory NEEDS dosbox TIMEOUT 300 SH ${PROJECT_SOURCE_DIR}/dos/memory.sh
-    ${CMAKE_BINARY_DIR}/dos ${CMAKE_BINARY_DIR}/dos/maxgap.elf ${data} ${max_com_paragraphs})
-else()
-  foreach(t code size e2e memory)
-    skip_test(dos.${t} "MAXGAP.COM is not built: ${dos_why}")
-  endforeach()
-endif()
+# The tests of the other flavours' programs, where they are built.
+foreach(f IN LISTS flavours)
+  include(${f}/tests.cmake)
+endforeach()
 
-# maxgap.exe under wine: every case, random inputs against this build, the
-# Windows devices and the write pattern, one launch of wine at a time; and
-# its size under a ceiling.
-set(max_exe_bytes 16384)
-if(WITH_WINDOWS)
-  add_test(NAME windows.size COMMAND sh ${PROJECT_SOURCE_DIR}/test/size.sh
-    ${CMAKE_BINARY_DIR}/windows/maxgap.exe ${max_exe_bytes})
-  shell_test(windows.e2e SERIAL NEEDS wine python3 strace script TIMEOUT 600
-    SH ${PROJECT_SOURCE_DIR}/windows/e2e.sh ${CMAKE_BINARY_DIR}/windows/maxgap.exe
-    $<TARGET_FILE:maxgap> ${data} ${casepairs})
-else()
-  foreach(t size e2e)
-    skip_test(windows.${t} "maxgap.exe is not built: ${windows_why}")
-  endforeach()
-endif()
-
-# The manual page, as mandoc's linter sees it (MANDOC: cmake/dist.cmake),
-# warnings and worse: its one
-# remark of style is on the name and version it gives in .Os, which a page
-# of a BSD system's own would leave to the system.
 # No system header in the core or the program, on every host: the DOS build
 # would refuse one.
 add_test(NAME core.headers COMMAND sh ${PROJECT_SOURCE_DIR}/test/freestanding.sh ${PROJECT_SOURCE_DIR})
@@ -243,53 +277,55 @@ add_test(NAME core.headers COMMAND sh ${PROJECT_SOURCE_DIR}/test/freestanding.sh
 # The examples of the README and the manual page, run.
 shell_test(doc.examples NEEDS python3 SH ${PROJECT_SOURCE_DIR}/doc/examples.sh $<TARGET_FILE:maxgap>
   ${PROJECT_SOURCE_DIR}/README.md ${CMAKE_BINARY_DIR}/maxgap.1 ${data}/sample.in ${data}/sample.out)
+# The manual page, as mandoc's linter sees it (MANDOC: cmake/dist.cmake),
+# warnings and worse: its one remark of style is on the name and version it
+# gives in .Os, which a page of a BSD system's own would leave to the system.
 if(MANDOC)
   add_test(NAME doc.lint COMMAND ${MANDOC} -Tlint -W warning ${CMAKE_BINARY_DIR}/maxgap.1)
 else()
   skip_test(doc.lint "no mandoc (Debian: mandoc)")
 endif()
 
-# make install and make uninstall, under a scratch prefix.
+# make install and make uninstall, under a scratch prefix with folders of its
+# own, and the manual page installed read by man. The package's installation
+# writes the same manifest: never at the same time.
 set(installed)
-if(WITH_DOS)
-  list(APPEND installed share/maxgap/dos/MAXGAP.COM)
-endif()
-if(WITH_WINDOWS)
-  list(APPEND installed share/maxgap/windows/maxgap.exe)
-endif()
-shell_test(install SH ${PROJECT_SOURCE_DIR}/test/install.sh ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR}
-  ${installed})
+foreach(f IN LISTS flavours)
+  if(${f}_built)
+    list(APPEND installed share/maxgap/${f}/${${f}_program})
+  endif()
+endforeach()
+shell_test(install NEEDS man LOCK manifest SH ${PROJECT_SOURCE_DIR}/test/install.sh ${CMAKE_BINARY_DIR}
+  ${PROJECT_SOURCE_DIR} ${data} ${installed})
 
-# The archives of make dist, each made as make dist makes it and unpacked: the
-# zips, their programs run (dist/check.sh); the Linux archive, its program
-# against this build's on every case (dist/linux.sh); and the dates and the
-# checksums of every archive and of the package (dist/release.sh), made by
-# the build for this machine.
-if(NOT WITH_DOS)
-  skip_test(dist.zips "MAXGAP.COM is not built: ${dos_why}")
-elseif(NOT WITH_WINDOWS)
-  skip_test(dist.zips "maxgap.exe is not built: ${windows_why}")
-elseif(NOT MANDOC)
-  skip_test(dist.zips "no mandoc (Debian: mandoc) for the manual page's text")
-else()
-  shell_test(dist.zips SERIAL NEEDS python3 unzip dosbox wine TIMEOUT 600
-    SH ${PROJECT_SOURCE_DIR}/dist/check.sh ${PROJECT_VERSION} ${data} ${PROJECT_SOURCE_DIR}
-    ${dist_args} ${dist_programs})
-endif()
-# The static program carries the C library's start-up: 0.4 to 0.9 MB on the
-# six machines of make cross, measured 2026-12-24, under a ceiling of 1 MiB.
+# The release: make dist, as the test that the others stand on, then the
+# checks of dist/check.sh over what it made, each a test of its own. The
+# static program carries the C library's start-up: 0.4 to 0.9 MB on the six
+# machines of make cross, measured 2026-12-24, under a ceiling of 1 MiB.
 set(max_static_bytes 1048576)
+add_test(NAME dist.make COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target dist)
+set_tests_properties(dist.make PROPERTIES FIXTURES_SETUP dist TIMEOUT 900 RESOURCE_LOCK manifest)
+# What make dist must have made, by kind: the source, each zip, the Linux
+# archive of this machine, the package.
+set(artefacts source)
+if(MANDOC)
+  foreach(f IN LISTS flavours)
+    if(${f}_built)
+      list(APPEND artefacts ${f})
+    endif()
+  endforeach()
+endif()
 if(TARGET maxgap-static)
-  shell_test(dist.linux NEEDS python3 readelf SH ${PROJECT_SOURCE_DIR}/dist/linux.sh
-    ${PROJECT_VERSION} ${linux_machine} $<TARGET_FILE:maxgap-static> ${max_static_bytes}
-    $<TARGET_FILE:maxgap> ${data} ${casepairs} -- ${dist_args})
-else()
-  skip_test(dist.linux "no static program under the sanitizers")
+  list(APPEND artefacts linux)
 endif()
-if(CMAKE_CROSSCOMPILING)
-  skip_test(dist.release "the package is made by the build for the machine it runs on")
-else()
-  shell_test(dist.release NEEDS python3 dpkg-deb dpkg-shlibdeps TIMEOUT 300
-    SH ${PROJECT_SOURCE_DIR}/dist/release.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}
-    ${dist_args} ${dist_programs})
+if(dist_package)
+  list(APPEND artefacts package)
 endif()
+list(JOIN artefacts "," artefacts)
+set(static_program -)
+if(TARGET maxgap-static)
+  set(static_program $<TARGET_FILE:maxgap-static>)
+endif()
+script_tests(dist ${PROJECT_SOURCE_DIR}/dist/check.sh SERIAL FIXTURE dist TIMEOUT 300
+  ARGS ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION} ${linux_machine} ${artefacts}
+  ${static_program} ${max_static_bytes} $<TARGET_FILE:maxgap> ${data} ${casepairs})

@@ -1,52 +1,32 @@
-# make uninstall: removes each file that install_manifest.txt lists (make
-# install writes it), then each folder of theirs that is left empty, up to the
-# folder that holds them all, which stays.
+# make uninstall: removes each file that the manifest of make install lists
+# (install_manifest.txt), then each folder that it lists, a line that ends
+# in /, which that installation made (cmake/install.cmake), deepest first,
+# when nothing else is left in it. A folder that was there before the
+# installation is not listed, and stays.
 #   cmake -DMANIFEST=FILE -P cmake/uninstall.cmake
 if(NOT EXISTS "${MANIFEST}")
   message(FATAL_ERROR "nothing to uninstall: no ${MANIFEST} (make install writes it)")
 endif()
-file(STRINGS "${MANIFEST}" files)
-list(GET files 0 top)
-# within(PATH VAR): VAR is true when PATH stands in the folder top.
-function(within path var)
-  string(FIND "${path}" "${top}/" at)
-  if(at EQUAL 0)
-    set(${var} ON PARENT_SCOPE)
-  else()
-    set(${var} OFF PARENT_SCOPE)
-  endif()
-endfunction()
-# The longest folder that every file stands in.
-foreach(f IN LISTS files)
-  within("${f}" in)
-  while(NOT in)
-    get_filename_component(top "${top}" DIRECTORY)
-    within("${f}" in)
-  endwhile()
-endforeach()
+file(STRINGS "${MANIFEST}" lines)
 set(folders)
-foreach(f IN LISTS files)
-  if(EXISTS "${f}" OR IS_SYMLINK "${f}")
+foreach(f IN LISTS lines)
+  if(f MATCHES "/$")
+    list(APPEND folders "${f}")
+  elseif(EXISTS "${f}" OR IS_SYMLINK "${f}")
     message(STATUS "Removing ${f}")
     file(REMOVE "${f}")
   endif()
-  get_filename_component(d "${f}" DIRECTORY)
-  list(APPEND folders "${d}")
 endforeach()
-# Deepest first, each folder and those above it, while they are empty.
-list(REMOVE_DUPLICATES folders)
+# A folder sorts after the folders above it: in descending order, the
+# deepest come first.
 list(SORT folders ORDER DESCENDING)
 foreach(d IN LISTS folders)
-  within("${d}" in)
-  while(in AND IS_DIRECTORY "${d}")
-    file(GLOB left LIST_DIRECTORIES true "${d}/*" "${d}/.*")
-    if(left)
-      break()
+  if(IS_DIRECTORY "${d}")
+    file(GLOB left LIST_DIRECTORIES true "${d}*" "${d}.*")
+    if(NOT left)
+      message(STATUS "Removing ${d}")
+      file(REMOVE_RECURSE "${d}")
     endif()
-    file(REMOVE_RECURSE "${d}")
-    message(STATUS "Removing ${d}/")
-    get_filename_component(d "${d}" DIRECTORY)
-    within("${d}" in)
-  endwhile()
+  endif()
 endforeach()
 file(REMOVE "${MANIFEST}")

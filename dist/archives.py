@@ -1,33 +1,21 @@
-"""Makes the release's archives, the same bytes from any build of the same
-commit: every member is dated by dist/epoch.sh (SOURCE_DATE_EPOCH, or the
-commit's time), the members stand in a fixed order with fixed owners and
-modes, and the texts for Windows and DOS have CR LF line ends.
+"""Makes the release's archives, as the README lists them (Install), the same
+bytes from any build of the same commit: every member is dated by
+dist/epoch.sh (SOURCE_DATE_EPOCH, or the commit's time), the members stand
+in a fixed order with fixed owners and modes, the compression carries no
+time of its own, and the texts for Windows and DOS have CR LF line ends.
 
   archives.py OUT --version V --source DIR --manual PAGE [--mandoc MANDOC]
-      [--exe EXE] [--com COM] [--linux MACHINE=PROGRAM]... [--cross]
-      [--left-out WHAT]... [--field FIELD=VALUE]... [--sums]
+      [--zip FLAVOUR=PROGRAM]... [--linux MACHINE=PROGRAM]... [--cross]
+      [--package DEB] [--left-out WHAT]... [--field FIELD=VALUE]... [--sums]
 
-makes in OUT, from the source folder DIR:
-  maxgap-V.tar.gz                 the source, as git archive gives HEAD; from
-                                  a folder that is no clone, its files
-  maxgap-V-windows-x86_64.zip     EXE, the README for Windows, the licence and
-                                  the manual page as text (needs MANDOC)
-  maxgap-V-dos/MAXGAP.ZIP         COM, laid out as DOS packages are:
-                                  APPINFO/MAXGAP.LSM, its description (the
-                                  FIELD=VALUE pairs, in order, and the date),
-                                  BIN/MAXGAP.COM and the texts in DOC/MAXGAP/,
-                                  8.3 names, ASCII (needs MANDOC)
-  maxgap-V-linux-MACHINE.tar.gz   for each --linux, and with --cross for each
-                                  build-*/ folder of DIR that builds for Linux
-                                  on another machine: the statically linked
-                                  PROGRAM, the manual page, the README for
-                                  Linux and the licence
-  SHA256SUMS                      with --sums: the checksum of each archive
-                                  made, and of the package of version V in
-                                  OUT, as sha256sum -c reads them
-and says in one line what it left out, and why: each --left-out, a cross
-build that fails, the zips without MANDOC. Only the source archive must be
-made; its status is 0 when it made what it could.
+makes in OUT, from the source folder DIR, the source archive; a zip for
+each --zip (dos or windows; they need MANDOC for the manual page's text);
+a Linux archive for each --linux and, with --cross, for each build-*/
+folder of DIR that builds for Linux on another machine; and with --sums,
+SHA256SUMS over what it made and DEB. It says in one line what it left out,
+and why: each --left-out, a cross build that fails, the zips without
+MANDOC. Only the source archive must be made; its status is 0 when it made
+what it could.
 """
 import argparse
 import datetime
@@ -50,14 +38,13 @@ ap.add_argument("--version", required=True)
 ap.add_argument("--source", required=True)
 ap.add_argument("--manual", required=True)
 ap.add_argument("--mandoc")
-ap.add_argument("--exe")
-ap.add_argument("--com")
+ap.add_argument("--zip", action="append", default=[])
 ap.add_argument("--linux", action="append", default=[])
 ap.add_argument("--cross", action="store_true")
+ap.add_argument("--package")
 ap.add_argument("--left-out", action="append", default=[])
 ap.add_argument("--field", action="append", default=[])
 ap.add_argument("--sums", action="store_true")
-ap.add_argument("--no-source", action="store_true")  # for the tests of one kind
 opt = ap.parse_args()
 version, src = opt.version, opt.source
 left = list(opt.left_out)
@@ -99,8 +86,10 @@ def page():
 
 
 def markdown(text):
-    """The README's markdown as plain text: no code marks or links, and a
-    table as two aligned columns."""
+    """The README's markdown as plain text: no code marks or links, a block
+    of code indented, and a table as two aligned columns."""
+    text = re.sub(r"^```\n(.*?)^```\n", lambda m: re.sub("^", "  ", m[1], flags=re.M), text,
+                  flags=re.M | re.S)
     text = re.sub(r"\[([^]]*)\]\([^)]*\)", r"\1", text).replace("`", "")
     rows = re.findall(r"^\| (.*?) \| (.*?) \|$", text, re.M)
     rows = [r for r in rows if not r[0].startswith("-")]
@@ -112,10 +101,10 @@ def markdown(text):
     return text
 
 
-def readme(system):
-    """The README of an archive for SYSTEM (dist/README.in), its shared parts
-    taken from the repository's README, where they stand between
-    <!-- NAME --> and <!-- end -->."""
+def readme(system, machine=None):
+    """The README of an archive for SYSTEM (dist/README.in), and MACHINE for
+    Linux, its shared parts taken from the repository's README, where they
+    stand between <!-- NAME --> and <!-- end -->."""
     parts = dict(re.findall(r"<!-- (\w+) -->\n(.*?)<!-- end -->", read(os.path.join(src, "README.md")),
                             re.S))
     text, keep = [], True
@@ -125,19 +114,32 @@ def readme(system):
             keep = tag[1] in (system, "all")
         elif keep and not line.startswith("#"):
             text.append(line)
-    names = {"dos": "DOS", "windows": "Windows", "linux": "Linux"}
+    names = {"dos": "DOS", "windows": "Windows", "linux": f"Linux on {machine}"}
     text = "".join(text).replace("@VERSION@", version).replace("@SYSTEM@", names[system])
     return re.sub(r"@(\w+)@", lambda m: markdown(parts[m[1]]).rstrip("\n"), text)
 
 
 def zip_of(path, members):
-    """A zip at path, from (member name, bytes) pairs, in their order."""
+    """A zip at path, from (member name, bytes, executable) triples, in their
+    order, each folder an entry of its own ahead of what it holds; made on a
+    Unix, as far as an unzip is concerned, so that it takes the modes: 0755
+    for folders and programs, 0644 for texts."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with zipfile.ZipFile(path, "w") as z:
-        for member, data in members:
+        folders = set()
+        for member, data, executable in members:
+            parts = member.split("/")[:-1]
+            for k in range(1, len(parts) + 1):
+                folder = "/".join(parts[:k]) + "/"
+                if folder not in folders:
+                    folders.add(folder)
+                    info = zipfile.ZipInfo(folder, stamp)
+                    info.create_system = 3
+                    info.external_attr = (0o40755 << 16) | 0x10  # and the DOS folder bit
+                    z.writestr(info, b"")
             info = zipfile.ZipInfo(member, stamp)
-            info.create_system = 0  # made on DOS, as far as an unzip is concerned
-            info.external_attr = 0
+            info.create_system = 3
+            info.external_attr = (0o100755 if executable else 0o100644) << 16
             info.compress_type = zipfile.ZIP_DEFLATED
             z.writestr(info, data, compresslevel=9)
 
@@ -214,37 +216,43 @@ def made_as(name):
     return os.path.join(opt.out, name)
 
 
-if not opt.no_source:
-    top = f"maxgap-{version}"
-    tar_of(made_as(f"{top}.tar.gz"), [(top, None, True)] +
-           [(f"{top}/{n}", d, x) for n, d, x in source()])
+top = f"maxgap-{version}"
+tar_of(made_as(f"{top}.tar.gz"), [(top, None, True)] + [(f"{top}/{n}", d, x) for n, d, x in source()])
 
 licence = read(os.path.join(src, "LICENSE"))
-if (opt.exe or opt.com) and not opt.mandoc:
-    left.append("the zips (no mandoc to make the manual page's text; Debian: mandoc)")
-elif opt.exe or opt.com:
-    manual = page()
-if opt.exe and opt.mandoc:
+
+
+def windows_zip(program):
+    """The zip for Windows: a folder of the version's name with the program
+    and the texts."""
     top = f"maxgap-{version}/"
-    with open(opt.exe, "rb") as f:
-        exe = f.read()
+    texts = [("README.txt", readme("windows")), ("LICENSE.txt", licence), ("maxgap.txt", page())]
     zip_of(made_as(f"maxgap-{version}-windows-x86_64.zip"),
-           [(top + "maxgap.exe", exe)] +
-           [(top + n, crlf(t)) for n, t in
-            [("README.txt", readme("windows")), ("LICENSE.txt", licence), ("maxgap.txt", manual)]])
-if opt.com and opt.mandoc:
-    # The description's date is the archive's own, after its version.
+           [(top + "maxgap.exe", program, True)] + [(top + n, crlf(t), False) for n, t in texts])
+
+
+def dos_zip(program):
+    """The zip for DOS, laid out as DOS packages are, in 8.3 names and ASCII:
+    its description (the FIELD=VALUE pairs, in order, and the date after the
+    version), the program, and the texts."""
     fields = [f.split("=", 1) for f in opt.field]
     at = next(i for i, (k, _) in enumerate(fields) if k == "Version") + 1
     fields.insert(at, ("Entered-date", when.strftime("%Y-%m-%d")))
     width = max(len(k) for k, _ in fields) + 2
     lsm = "Begin3\n" + "".join(f"{(k + ':').ljust(width)}{v}\n" for k, v in fields) + "End\n"
-    with open(opt.com, "rb") as f:
-        com = f.read()
+    texts = [("README", readme("dos")), ("LICENSE", licence), ("MAXGAP", page())]
     zip_of(made_as(f"maxgap-{version}-dos/MAXGAP.ZIP"),
-           [("APPINFO/MAXGAP.LSM", crlf(plain(lsm))), ("BIN/MAXGAP.COM", com)] +
-           [(f"DOC/MAXGAP/{n}.TXT", crlf(plain(t))) for n, t in
-            [("README", readme("dos")), ("LICENSE", licence), ("MAXGAP", manual)]])
+           [("APPINFO/MAXGAP.LSM", crlf(plain(lsm)), False), ("BIN/MAXGAP.COM", program, True)] +
+           [(f"DOC/MAXGAP/{n}.TXT", crlf(plain(t)), False) for n, t in texts])
+
+
+zips = {"windows": windows_zip, "dos": dos_zip}
+for flavour, program in (z.split("=", 1) for z in opt.zip):
+    if not opt.mandoc:
+        left.append(f"the {flavour} zip (no mandoc for the manual page's text; Debian: mandoc)")
+        continue
+    with open(program, "rb") as f:
+        zips[flavour](f.read())
 
 linux = [a.split("=", 1) for a in opt.linux]
 if opt.cross:
@@ -257,14 +265,13 @@ for machine, program in linux:
         roff = f.read()
     tar_of(made_as(f"{top}.tar.gz"),
            [(top, None, True), (f"{top}/maxgap", exe, True), (f"{top}/maxgap.1", roff, False),
-            (f"{top}/README", readme("linux").encode(), False),
+            (f"{top}/README", readme("linux", machine).encode(), False),
             (f"{top}/LICENSE", licence.encode(), False)])
 
 if opt.sums:
-    sums = made + [os.path.basename(p) for p in
-                   sorted(glob.glob(os.path.join(opt.out, f"maxgap_{version}_*.deb")))]
+    sums = sorted(made + ([os.path.relpath(opt.package, opt.out)] if opt.package else []))
     with open(os.path.join(opt.out, "SHA256SUMS"), "w") as f:
-        for name in sorted(sums):
+        for name in sums:
             with open(os.path.join(opt.out, name), "rb") as g:
                 f.write(f"{hashlib.sha256(g.read()).hexdigest()}  {name}\n")
     made.append("SHA256SUMS")

@@ -1,82 +1,243 @@
 #!/bin/sh
-# The zips for Windows and DOS users, made as make dist makes them and
-# unpacked as a user would: the members and their names (8.3 in the DOS
-# archive, and the archive's own), CR LF in every text, the DOS package's
-# description and its date, and the programs in them, run under wine and in
-# the DOS emulator on the sample.
-#   check.sh VERSION TESTDATA SOURCE ARCHIVES-ARGS...   (dist/archives.py's, after OUT)
+# The checks of what make dist made in the build folder (the test dist.make
+# makes it first), each a test of its own: the build takes them from the
+# labels of the case statement below, and what a check needs, flavours and
+# commands, from the comment on its label's line. ARTEFACTS is what must have
+# been made, by kind (source, dos, windows, linux, package), a comma between.
+#   check.sh CHECK BUILD SOURCE VERSION MACHINE ARTEFACTS STATIC CEILING PROGRAM TESTDATA NAME:STATUS...
 set -u
-version=$1 data=$2 src=$3
-shift 3
+what=$1 build=$2 src=$3 version=$4 machine=$5 artefacts=$6 static=$7 ceiling=$8 program=$9
+shift 9
+data=$1
+shift
 . "$(dirname "$0")/../test/harness.sh"
-mkdir "$tmp/out"
-python3 "$(dirname "$0")/archives.py" "$tmp/out" --no-source "$@" || exit 1
-win=$tmp/out/maxgap-$version-windows-x86_64.zip dos=$tmp/out/maxgap-$version-dos/MAXGAP.ZIP
-day=$(date -u -d "@$(sh "$(dirname "$0")/epoch.sh" "$src")" +%Y-%m-%d) || exit 1
 
-# members ZIP: the names in it, in order.
-members() {
-    unzip -Z1 "$1"
+source=$build/maxgap-$version.tar.gz
+windows=$build/maxgap-$version-windows-x86_64.zip
+dos=$build/maxgap-$version-dos/MAXGAP.ZIP
+linux=$build/maxgap-$version-linux-$machine.tar.gz
+package=$(ls "$build"/maxgap_"$version"_*.deb 2>/dev/null)
+
+# made KIND: whether make dist had to make KIND.
+made() {
+    case ,$artefacts, in *,$1,*) return 0 ;; esac
+    return 1
 }
-printf '%s\n' maxgap-$version/maxgap.exe maxgap-$version/README.txt maxgap-$version/LICENSE.txt \
-    maxgap-$version/maxgap.txt >"$tmp/want"
-members "$win" >"$tmp/got"
-same windows-members "$tmp/got" "$tmp/want"
-printf '%s\n' APPINFO/MAXGAP.LSM BIN/MAXGAP.COM DOC/MAXGAP/README.TXT DOC/MAXGAP/LICENSE.TXT \
-    DOC/MAXGAP/MAXGAP.TXT >"$tmp/want"
-members "$dos" >"$tmp/got"
-same dos-members "$tmp/got" "$tmp/want"
-if { members "$dos"; basename "$dos"; } | tr / '\n' | grep -v -E '^[A-Z0-9_-]{1,8}(\.[A-Z0-9_-]{1,3})?$'; then
-    echo "FAIL dos-names: not 8.3"
+# fail TEXT: a failure of this check, said.
+fail() {
+    echo "FAIL $what: $*"
     fails=$((fails + 1))
-fi
-
-mkdir "$tmp/win" "$tmp/dos"
-(cd "$tmp/win" && unzip -q "$win") && (cd "$tmp/dos" && unzip -q "$dos") || exit 1
-# Every line of every text ends in CR LF, and no CR stands alone; the DOS
-# texts are ASCII.
-for f in "$tmp"/win/*/*.txt "$tmp"/dos/APPINFO/* "$tmp"/dos/DOC/MAXGAP/*; do
-    if ! python3 -c 'import sys; b = open(sys.argv[1], "rb").read(); sys.exit(not b.endswith(b"\r\n") or b.count(b"\n") != b.count(b"\r\n") or b.count(b"\r") != b.count(b"\r\n"))' "$f"; then
-        echo "FAIL $(basename "$f"): not CR LF throughout"
-        fails=$((fails + 1))
+}
+# crlf FILE: every line ends in CR LF, and no CR stands alone.
+crlf() {
+    [ "$(tail -c 1 "$1" | od -An -tx1 | tr -d ' ')" = 0a ] &&
+        [ "$(tr -cd '\r' <"$1" | wc -c)" -eq "$(wc -l <"$1")" ] &&
+        [ "$(grep -c "$(printf '\r')\$" "$1")" -eq "$(wc -l <"$1")" ]
+}
+# readme README PROMPT: the session of the README's "Running it", its
+# indented lines, into $tmp/commands (after PROMPT) and $tmp/said (the rest).
+readme() {
+    tr -d '\r' <"$1" | sed -n '/^Running it$/,/^Input$/p' | sed -n 's/^  //p' >"$tmp/session"
+    P=$2 awk 'index($0, ENVIRON["P"]) == 1 { print substr($0, length(ENVIRON["P"]) + 1) }' \
+        "$tmp/session" >"$tmp/commands"
+    P=$2 awk 'index($0, ENVIRON["P"]) != 1' "$tmp/session" >"$tmp/said"
+    [ -s "$tmp/commands" ] || fail "no session in $(basename "$1")"
+}
+# epoch: the time every artefact must carry, from one source that make dist
+# does not read: SOURCE_DATE_EPOCH, else the commit's time that git archive
+# wrote into the source archive, else 1980-01-01.
+epoch() {
+    if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
+        echo "$SOURCE_DATE_EPOCH"
+        return
     fi
-done
-if LC_ALL=C grep -l '[^ -~[:cntrl:]]' "$tmp"/dos/APPINFO/* "$tmp"/dos/DOC/MAXGAP/*; then
-    echo "FAIL: a DOS text that is not ASCII"
-    fails=$((fails + 1))
-fi
-# Each README tells how to run the program on its system, and holds the
-# rules of the input; none is the repository's, with its make targets.
-grep -q 'IF ERRORLEVEL 1' "$tmp/dos/DOC/MAXGAP/README.TXT" &&
-    grep -q '%ERRORLEVEL%' "$tmp/win/maxgap-$version/README.txt" ||
-    { echo "FAIL readme: no ERRORLEVEL"; fails=$((fails + 1)); }
-for f in "$tmp/dos/DOC/MAXGAP/README.TXT" "$tmp/win/maxgap-$version/README.txt"; do
-    grep -q 'byte-order mark' "$f" && ! grep -q 'make ' "$f" ||
-        { echo "FAIL readme: $(basename "$f") is not the archives' own"; fails=$((fails + 1)); }
-done
-# The description: Begin3, its fields, End.
-tr -d '\r' <"$tmp/dos/APPINFO/MAXGAP.LSM" | sed 's/:  */:/' >"$tmp/lsm"
-for field in "Begin3" "Title:maxgap" "Version:$version" "Entered-date:$day" "Platforms:DOS" \
-    "Copying-policy:MIT" "End"; do
-    grep -qx "$field" "$tmp/lsm" || { echo "FAIL lsm: no line $field"; fails=$((fails + 1)); }
-done
-for field in Description Keywords Author Maintained-by; do
-    grep -q "^$field:." "$tmp/lsm" || { echo "FAIL lsm: no $field"; fails=$((fails + 1)); }
-done
-[ "$(head -n 1 "$tmp/lsm")" = Begin3 ] && [ "$(tail -n 1 "$tmp/lsm")" = End ] ||
-    { echo "FAIL lsm: not between Begin3 and End"; fails=$((fails + 1)); }
+    t=$(tar xzOf "$source" "maxgap-$version/dist/commit")
+    case $t in
+    '' | *[!0-9]*) echo 315532800 ;;
+    *) echo "$t" ;;
+    esac
+}
 
-# The DOS program, from the archive, in the emulator.
-. "$(dirname "$0")/../dos/session.sh"
-cp "$data/sample.in" "$tmp/dos/BIN/IN.TXT"
-printf '@ECHO OFF\r\nMAXGAP < IN.TXT > OUT.TXT\r\n' >"$tmp/dos/BIN/TEST.BAT"
-session "$tmp/dos/BIN"
-[ -e "$tmp/dos/BIN/OUT.TXT" ] || : >"$tmp/dos/BIN/OUT.TXT"
-same dos-run "$tmp/dos/BIN/OUT.TXT" "$data/sample.out"
+# path KIND: the artefact of that kind.
+path() {
+    case $1 in
+    source) echo "$source" ;; dos) echo "$dos" ;; windows) echo "$windows" ;; linux) echo "$linux" ;;
+    package) echo "$package" ;;
+    esac
+}
+for kind in source dos windows linux package; do
+    made $kind || continue
+    [ -s "$(path $kind)" ] || { fail "make dist made no $kind artefact"; verdict; }
+done
 
-# The Windows program, from the archive, under wine.
-. "$(dirname "$0")/../windows/prefix.sh"
-timeout 60 wine "$tmp/win/maxgap-$version/maxgap.exe" <"$data/sample.in" >"$tmp/winout" 2>"$tmp/winerr"
-expect windows-run "$tmp/winout" "$data/sample.out" $? 0 "$tmp/winerr"
-echo "$(basename "$win"): $(wc -c <"$win") bytes; $(basename "$dos"): $(wc -c <"$dos") bytes"
+case $what in
+source) # tar
+    # What git archive holds of the last commit in a clone, else every file
+    # of the source folder, the same bytes; the commit's time in
+    # dist/commit.
+    mkdir "$tmp/x"
+    (cd "$tmp/x" && tar xzf "$source") || exit 1
+    top=$tmp/x/maxgap-$version
+    (cd "$top" && find . -type f | sed 's|^\./||' | sort) >"$tmp/got"
+    if [ "$(git -C "$src" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$src" && pwd -P)" ]; then
+        git -C "$src" ls-tree -r --name-only HEAD | sort >"$tmp/want"
+        same source-files "$tmp/got" "$tmp/want"
+        [ "$(cat "$top/dist/commit")" = "$(git -C "$src" log -1 --format=%ct HEAD)" ] ||
+            fail "dist/commit is '$(cat "$top/dist/commit")', not the commit's time"
+    else
+        while read -r f; do
+            cmp -s "$top/$f" "$src/$f" || fail "$f is not the source folder's"
+        done <"$tmp/got"
+    fi
+    [ ! -e "$top/.git" ] && [ ! -e "$top/build" ] || fail "the source archive holds .git or build/"
+    ;;
+zips) # unzip
+    # The members and their names (8.3 in the DOS archive, and the
+    # archive's own), CR LF in every text, ASCII in DOS's, the DOS
+    # package's description and its date, and the programs of this build.
+    if made windows; then
+        t=maxgap-$version
+        printf '%s\n' $t/ $t/maxgap.exe $t/README.txt $t/LICENSE.txt $t/maxgap.txt >"$tmp/want"
+        unzip -Z1 "$windows" >"$tmp/got"
+        same windows-members "$tmp/got" "$tmp/want"
+        mkdir "$tmp/win"
+        (cd "$tmp/win" && unzip -q "$windows") || exit 1
+        for f in "$tmp"/win/$t/*.txt; do
+            crlf "$f" || fail "$(basename "$f") is not CR LF throughout"
+        done
+        cmp -s "$tmp/win/$t/maxgap.exe" "$build/windows/maxgap.exe" || fail "maxgap.exe is not this build's"
+    fi
+    if made dos; then
+        printf '%s\n' APPINFO/ APPINFO/MAXGAP.LSM BIN/ BIN/MAXGAP.COM DOC/ DOC/MAXGAP/ \
+            DOC/MAXGAP/README.TXT DOC/MAXGAP/LICENSE.TXT DOC/MAXGAP/MAXGAP.TXT >"$tmp/want"
+        unzip -Z1 "$dos" >"$tmp/got"
+        same dos-members "$tmp/got" "$tmp/want"
+        if { cat "$tmp/got"; basename "$dos"; } | tr / '\n' | grep . |
+            grep -v -E '^[A-Z0-9_-]{1,8}(\.[A-Z0-9_-]{1,3})?$'; then
+            fail "not 8.3"
+        fi
+        mkdir "$tmp/dos"
+        (cd "$tmp/dos" && unzip -q "$dos") || exit 1
+        for f in "$tmp"/dos/APPINFO/* "$tmp"/dos/DOC/MAXGAP/*; do
+            crlf "$f" || fail "$(basename "$f") is not CR LF throughout"
+        done
+        if LC_ALL=C grep -l '[^ -~[:cntrl:]]' "$tmp"/dos/APPINFO/* "$tmp"/dos/DOC/MAXGAP/*; then
+            fail "a DOS text that is not ASCII"
+        fi
+        cmp -s "$tmp/dos/BIN/MAXGAP.COM" "$build/dos/MAXGAP.COM" || fail "MAXGAP.COM is not this build's"
+        # The description: Begin3, its fields, End.
+        tr -d '\r' <"$tmp/dos/APPINFO/MAXGAP.LSM" | sed 's/:  */:/' >"$tmp/lsm"
+        day=$(date -u -d "@$(epoch)" +%Y-%m-%d)
+        for field in "Title:maxgap" "Version:$version" "Entered-date:$day" "Platforms:DOS" \
+            "Copying-policy:MIT"; do
+            grep -qx "$field" "$tmp/lsm" || fail "MAXGAP.LSM: no line $field"
+        done
+        for field in Description Keywords Author Maintained-by; do
+            grep -q "^$field:." "$tmp/lsm" || fail "MAXGAP.LSM: no $field"
+        done
+        [ "$(head -n 1 "$tmp/lsm")" = Begin3 ] && [ "$(tail -n 1 "$tmp/lsm")" = End ] ||
+            fail "MAXGAP.LSM is not between Begin3 and End"
+    fi
+    ;;
+linux) # static readelf
+    # Its folder and members, a program in it that is statically linked
+    # and stripped, of at most CEILING bytes, and that agrees with the
+    # build's own program on every end-to-end case.
+    top=maxgap-$version-linux-$machine
+    mkdir "$tmp/x"
+    (cd "$tmp/x" && tar xzf "$linux") || exit 1
+    (cd "$tmp/x" && find . | sort) >"$tmp/got"
+    printf '%s\n' . "./$top" "./$top/LICENSE" "./$top/README" "./$top/maxgap" "./$top/maxgap.1" >"$tmp/want"
+    same members "$tmp/got" "$tmp/want"
+    bin=$tmp/x/$top/maxgap
+    cmp -s "$bin" "$static" || fail "$top/maxgap is not this build's maxgap-static"
+    readelf -lW "$bin" | grep -E 'INTERP|DYNAMIC' && fail "$top/maxgap is not statically linked"
+    readelf -SW "$bin" | grep -F .symtab && fail "$top/maxgap is not stripped"
+    size=$(wc -c <"$bin")
+    [ "$size" -le "$ceiling" ] || fail "$top/maxgap is $size bytes, above $ceiling"
+    grep -qx "maxgap $version for Linux on $machine" "$tmp/x/$top/README" || fail "README: not its machine's title"
+    for pair; do
+        name=${pair%:*} status=${pair#*:}
+        run "$program" <"$data/$name.in" >"$tmp/own" 2>/dev/null
+        own=$?
+        run "$bin" <"$data/$name.in" >"$tmp/got" 2>"$tmp/err"
+        expect "$name" "$tmp/got" "$tmp/own" $? $own "$tmp/err"
+        [ "$own" = "$status" ] || fail "$name: the build's own program gave $own"
+    done
+    echo "$top.tar.gz: $(wc -c <"$linux") bytes; maxgap in it: $size bytes (at most $ceiling)"
+    ;;
+fixed) # python3
+    # What makes the bytes the same from build to build, in every artefact
+    # and the package: every time in them, their compression's headers, the
+    # members' owners, modes and order (fixed.py).
+    e=$(epoch)
+    ls "$build"/maxgap-"$version"*.tar.gz "$build"/maxgap-"$version"*.zip "$dos" $package 2>/dev/null |
+        sort -u >"$tmp/all"
+    python3 "$(dirname "$0")/fixed.py" "$e" $(cat "$tmp/all") || fails=$((fails + 1))
+    echo "dated $e: $(xargs -n 1 basename <"$tmp/all" | tr '\n' ' ')"
+    ;;
+sums) # sha256sum
+    # SHA256SUMS lists each artefact once, every one that had to be made
+    # among them, and sha256sum -c passes.
+    sed 's/^[0-9a-f]\{64\}  //' "$build/SHA256SUMS" | sort >"$tmp/listed"
+    sort -u "$tmp/listed" | cmp -s - "$tmp/listed" || fail "a name listed twice"
+    for kind in source dos windows linux package; do
+        made $kind || continue
+        f=$(path $kind)
+        grep -qx "${f#"$build"/}" "$tmp/listed" || fail "SHA256SUMS does not list ${f#"$build"/}"
+    done
+    (cd "$build" && sha256sum --quiet -c SHA256SUMS) || fail "sha256sum -c"
+    ;;
+linux-readme) # static
+    # Every command of the Linux archive's README, as a user runs it in the
+    # unpacked folder, a scratch root standing for /usr/local, with its
+    # bin/ on the PATH and share/man/ there and empty, as on a fresh system.
+    mkdir -p "$tmp/x" "$tmp/root/bin" "$tmp/root/share/man"
+    (cd "$tmp/x" && tar xzf "$linux") || exit 1
+    top=$tmp/x/maxgap-$version-linux-$machine
+    readme "$top/README" '$ '
+    sed "s|/usr/local|$tmp/root|g" "$tmp/commands" >"$tmp/run.sh"
+    (cd "$top" && PATH=$tmp/root/bin:$PATH sh -e "$tmp/run.sh") >"$tmp/out" 2>"$tmp/err"
+    st=$?
+    tr -d '\r' <"$tmp/out" >"$tmp/got"
+    expect "the README's session" "$tmp/got" "$tmp/said" $st 0 "$tmp/err"
+    echo "$(wc -l <"$tmp/commands") commands of README, run"
+    ;;
+windows-readme) # windows wine /usr/lib/wine/wine64
+    # Every command of the Windows zip's README, in cmd under wine, in the
+    # unpacked folder.
+    . "$(dirname "$0")/../windows/prefix.sh"
+    c=$WINEPREFIX/drive_c
+    (cd "$c" && unzip -q "$windows") || exit 1
+    top=$c/maxgap-$version
+    readme "$top/README.txt" '> '
+    { printf '@ECHO OFF\r\n'; sed 's/$/\r/' "$tmp/commands"; } >"$top/TEST.BAT"
+    (cd "$top" && $wine cmd /c TEST.BAT) >"$tmp/out" 2>"$tmp/err" </dev/null
+    st=$?
+    tr -d '\r' <"$tmp/out" >"$tmp/got"
+    expect "the README's session" "$tmp/got" "$tmp/said" $st 0
+    echo "$(wc -l <"$tmp/commands") commands of README.txt, run in cmd"
+    ;;
+dos-readme) # dos dosbox
+    # Every command of the DOS zip's README, in the DOS emulator, the zip
+    # unpacked in C:\MAXGAP; what they write to the console read back from
+    # the screen.
+    . "$(dirname "$0")/../dos/session.sh"
+    mkdir -p "$tmp/c/MAXGAP"
+    (cd "$tmp/c/MAXGAP" && unzip -q "$dos") || exit 1
+    readme "$tmp/c/MAXGAP/DOC/MAXGAP/README.TXT" 'C:\>'
+    cp "$build/dos/SCREEN.COM" "$tmp/c/"
+    { printf '@ECHO OFF\r\nCLS\r\n'; sed 's/$/\r/' "$tmp/commands"; printf 'C:\\SCREEN > C:\\SCREEN.TXT\r\n'; } \
+        >"$tmp/c/TEST.BAT"
+    session "$tmp/c"
+    [ -e "$tmp/c/SCREEN.TXT" ] || : >"$tmp/c/SCREEN.TXT"
+    tr -d '\r' <"$tmp/c/SCREEN.TXT" | sed '/^$/d' >"$tmp/got"
+    same "the README's session" "$tmp/got" "$tmp/said"
+    echo "$(wc -l <"$tmp/commands") commands of README.TXT, run in the DOS emulator"
+    ;;
+*)
+    echo "no check $what"
+    exit 2
+    ;;
+esac
 verdict

@@ -8,8 +8,9 @@
 # - a row of the README's table of examples: the input, one line, must give
 #   the output in CR LF, or nothing and the status it names;
 # - a script, a block that reads pairs.txt: with the sample there it must
-#   print the sample's result without a carriage return, and with input that
-#   gives no result it must print nothing on standard output.
+#   print the one line "the greatest gap is N", N the sample's result with no
+#   carriage return, and with input that gives no result nothing on standard
+#   output.
 #   examples.sh BIN README MANUAL SAMPLE.in SAMPLE.out
 set -u
 bin=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") readme=$2 manual=$3 sample=$4 sampleout=$5
@@ -20,44 +21,8 @@ printf '#!/bin/sh\nexec %s "%s" "$@"\n' "${MAXGAP_RUN:-}" "$bin" >"$tmp/bin/maxg
 chmod +x "$tmp/bin/maxgap"
 PATH=$tmp/bin:$PATH
 
-# Each example as files in $tmp/ex: K.session (the commands, then the lines
-# they print, after a line "--"), K.row (input, output, status) or K.script.
-python3 - "$readme" "$manual" "$tmp/ex" <<'PY' || exit 1
-import re, sys
-readme, manual, out = sys.argv[1:]
-blocks = []
-text = open(readme, encoding="utf-8").read()
-blocks += [("README", b) for b in re.findall(r"^```\n(.*?)^```$", text, re.M | re.S)]
-page = open(manual, encoding="utf-8").read()
-for b in re.findall(r"^\.Bd -literal[^\n]*\n(.*?)^\.Ed$", page, re.M | re.S):
-    b = b.replace("\\e", "\\").replace("\\&", "").replace("\\(dq", '"')
-    blocks.append(("manual", b))
-k = 0
-for where, b in blocks:
-    lines = b.splitlines()
-    if lines and lines[0].startswith("$ "):
-        # A session: each "$ " line and the lines under it.
-        at = 0
-        while at < len(lines):
-            cmd, at = lines[at][2:], at + 1
-            said = []
-            while at < len(lines) and not lines[at].startswith("$ "):
-                said.append(lines[at])
-                at += 1
-            k += 1
-            open(f"{out}/{k}.session", "w").write(f"# {where}\n{cmd}\n--\n" + "".join(l + "\n" for l in said))
-    elif "pairs.txt" in b:
-        k += 1
-        open(f"{out}/{k}.script", "w").write(f"# {where}\n{b}")
-rows = re.search(r"^## Examples\n(.*?)^## ", text, re.M | re.S)
-for m in re.finditer(r"^\| `([^`]*)` \| (.*?) \|$", rows[1] if rows else "", re.M):
-    said = re.match(r"`([^`]*)`", m[2])
-    status = re.search(r"status (\d+)", m[2])
-    k += 1
-    open(f"{out}/{k}.row", "w").write(f"{m[1]}\n{said[1] if said else ''}\n{status[1] if status else 0}\n")
-if k < 3:
-    sys.exit(f"examples.sh: only {k} examples found: has the docs' layout changed?")
-PY
+# Each example as files in $tmp/ex (examples.py).
+python3 "$(dirname "$0")/examples.py" "$readme" "$manual" "$tmp/ex" || exit 1
 
 for f in "$tmp"/ex/*; do
     name=$(basename "$f")
@@ -80,12 +45,8 @@ for f in "$tmp"/ex/*; do
         sed 1d "$f" >"$tmp/run/script.sh"
         cp "$sample" "$tmp/run/pairs.txt"
         (cd "$tmp/run" && sh script.sh) >"$tmp/got" 2>"$tmp/err"
-        want=$(tr -d '\r' <"$sampleout")
-        if ! grep -q "$want" "$tmp/got" || grep -q "$(printf '\r')" "$tmp/got"; then
-            echo "FAIL $(sed -n 1p "$f" | tr -d '# ') script $name: on the sample, not the result $want alone"
-            dump got "$tmp/got"
-            fails=$((fails + 1))
-        fi
+        printf 'the greatest gap is %s\n' "$(tr -d '\r' <"$sampleout")" >"$tmp/want"
+        same "$(sed -n 1p "$f" | tr -d '# ') script $name, on the sample" "$tmp/got" "$tmp/want"
         echo 1 2 3 >"$tmp/run/pairs.txt"
         (cd "$tmp/run" && sh script.sh) >"$tmp/got" 2>"$tmp/err"
         same "$(sed -n 1p "$f" | tr -d '# ') script $name, with no result" "$tmp/got" /dev/null

@@ -140,12 +140,8 @@ istream::batch::convert(int c, iostate ateof)
         return 0;
     }
     // The decimal converter's lane, where the build has one, takes the first
-    // digits at once, as they stand. Short of its most, the run has ended
-    // there: unless on a carriage return, the number is read. On one, most
-    // often a line's end, what stands behind it is asked of sgetc here, as
-    // the loop below would (half an instruction a byte less than a pass
-    // through the loop); otherwise the loop goes on from the last digit the
-    // lane took, or from the digit after the carriage return.
+    // digits at once, as they stand, and leaves the cursor on the byte after
+    // them.
     uint32_t v = d;
     if constexpr (base == 10 && lane::most > 0) {
         const unsigned char *q = cur.at();
@@ -153,19 +149,28 @@ istream::batch::convert(int c, iostate ateof)
         q += n;
         cur.moveto(q);
         c = *q;
+        // Fewer than its most, and no carriage return: the run of digits
+        // ended there, and so did the number.
         if (c != '\r' && n < lane::most)
             return v;
+        // Its most: more digits may follow; the loop reads on from the last
+        // digit taken.
         if (c != '\r')
             cur.moveto(q - 1);
+        // A carriage return, most often a line's end: what stands behind it
+        // is asked of sgetc here, as the loop would (half an instruction a
+        // byte less than a pass through the loop). A digit there is taken,
+        // and the loop reads on from it; anything else ends the number.
         else if ((d = digit<base>(cur.sgetc())) < base)
             v = v * base + d;
         else
             return v;
     }
-    // The digits are read as they stand, on a pointer of the loop's own,
-    // which the cursor then takes up. A carriage return is no digit: only
-    // the byte that ends the run of digits is asked of sgetc, for what
-    // stands behind it.
+    // The loop is entered with the cursor on the last digit taken, whose
+    // worth v already holds. The digits after it are read as they stand, on
+    // a pointer of the loop's own, which the cursor then takes up. A
+    // carriage return is no digit: only the byte that ends the run of digits
+    // is asked of sgetc, for what stands behind it.
     for (;;) {
         const unsigned char *q = cur.at();
         for (;;) {

@@ -60,7 +60,7 @@ TEST(Output, Buffering)
 }
 
 // The buffer holds a block; a carriage return and its line feed may land
-// on either side of a full buffer.
+// on either side of a full buffer, and so may any digit of a number.
 TEST(Output, FullBuffer)
 {
     fake::reset();
@@ -71,6 +71,22 @@ TEST(Output, FullBuffer)
     EXPECT_EQ(fake::sys.writes, writes{text + "\r"});
     o.flush();
     EXPECT_EQ(fake::sys.writes, (writes{text + "\r", "\n9"}));
+}
+
+TEST(Output, NumberAcrossFullBuffer)
+{
+    for (size_t k = 1; k <= 11; ++k) {
+        SCOPED_TRACE(testing::Message() << k << " bytes free ahead of -2147483648");
+        fake::reset();
+        ostream::buffer b;
+        ostream o(b);
+        std::string text(platform::block - k, 'x');
+        o << text.c_str() << INT32_MIN << "\n";
+        o.flush();
+        std::string all = text + "-2147483648\r\n";
+        EXPECT_EQ(fake::sys.writes,
+                  (writes{all.substr(0, platform::block), all.substr(platform::block)}));
+    }
 }
 
 } // namespace

@@ -1,10 +1,13 @@
+// The scan: the leading value, then the pairs up to the terminating pair,
+// and the greatest difference of those that count.
 #include "scan.h"
 
-// The whole read of a number, down to each character, is inlined into the
-// scan at each of its three reads. flatten reaches the reader's steps only
-// where they are in the same translation unit, as the build puts them
-// (CMakeLists.txt); MAXGAP.COM, built for size, links the core as it is
-// and goes without (dos/toolchain.cmake says what it would cost).
+// The scan is flattened, so that the whole read of a number, down to each
+// character, is inlined at each of its three reads. flatten reaches the
+// reader's steps only where they are in the same translation unit, as the
+// build puts them (CMakeLists.txt); MAXGAP.COM, built for size, links the
+// core as it is and goes without (dos/toolchain.cmake says what it would
+// cost).
 [[gnu::flatten]] int32_t
 scan(istream &s)
 {

@@ -25,6 +25,7 @@
 #
 # $tmp is a scratch folder of the script's own, removed when it ends, also
 # when it is killed (a wine prefix in it is large).
+harness=$(dirname "$0")/../test
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 trap 'exit 129' HUP
@@ -69,7 +70,7 @@ wantcalls() {
 }
 
 wantsplit() {
-    head -c -2 "$1" >"$tmp/digits"
+    dd if="$1" of="$tmp/digits" bs=1 count=$(($(wc -c <"$1") - 2)) 2>/dev/null
     tail -c 2 "$1" >"$tmp/end"
     wantcalls "$tmp/digits" "$tmp/end"
 }
@@ -77,13 +78,7 @@ wantsplit() {
 brokenpipe() {
     name=$1 in=$2 want=$3
     shift 3
-    st=$(python3 - "$in" "$@" 2>"$tmp/brokenpipe.err" <<'PY'
-import os, subprocess, sys
-r, w = os.pipe()
-os.close(r)
-print(subprocess.run(sys.argv[2:], stdin=open(sys.argv[1]), stdout=w).returncode)
-PY
-)
+    st=$(python3 "$harness/brokenpipe.py" "$in" "$@" 2>"$tmp/brokenpipe.err")
     expect "$name" /dev/null /dev/null "$st" "$want" "$tmp/brokenpipe.err"
 }
 

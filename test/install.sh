@@ -1,21 +1,53 @@
 #!/bin/sh
-# make install under a scratch prefix puts the files the README lists, and
-# make uninstall takes them away again and leaves the prefix empty. The
-# installation is CMake's default component, so that it writes a manifest of
-# its own, not the build's install_manifest.txt of the user's last install.
-#   install.sh BUILD SOURCE [FILE...]   (FILE: what is installed besides the four)
+# make install and make uninstall, under scratch prefixes. Over a prefix with
+# folders of its own, empty and not, the installation puts the files the
+# README lists, its program runs and man reads its manual page; installed
+# twice and then uninstalled, every file it put is gone, and so is every
+# folder it made, and the folders that were there stay as they were. Over a
+# prefix that is not there, nothing is left. The installation is CMake's
+# default component, so that it writes a manifest of its own, not the
+# build's install_manifest.txt of the user's last install.
+#   install.sh BUILD SOURCE TESTDATA [FILE...]   (FILE: what is installed besides the four)
 set -u
-build=$1 src=$2
-shift 2
+build=$1 src=$2 data=$3
+shift 3
 . "$(dirname "$0")/harness.sh"
 manifest=$build/install_manifest_Unspecified.txt
-cmake --install "$build" --prefix "$tmp/p" --component Unspecified >"$tmp/log" || { cat "$tmp/log"; exit 1; }
-(cd "$tmp/p" && find . -type f | sed 's|^\./||' | sort) >"$tmp/got"
+
+# put PREFIX, unput: make install and make uninstall, as their
+# targets run them.
+put() {
+    cmake --install "$build" --prefix "$1" --component Unspecified >"$tmp/log" || { cat "$tmp/log"; exit 1; }
+}
+unput() {
+    cmake -DMANIFEST="$manifest" -P "$src/cmake/uninstall.cmake" >"$tmp/log" || { cat "$tmp/log"; exit 1; }
+}
+# tree DIR: what DIR holds, folders with a / at the end.
+tree() {
+    (cd "$1" && find . -mindepth 1 \( -type d -printf '%P/\n' \) -o -printf '%P\n' | sort)
+}
+
+p=$tmp/p
+mkdir -p "$p/bin" "$p/share/man" "$p/share/doc/other"
+echo theirs >"$p/share/doc/other/README"
+tree "$p" >"$tmp/before"
+put "$p"
+(cd "$p" && find . -type f | sed 's|^\./||' | sort) >"$tmp/got"
 printf '%s\n' bin/maxgap share/man/man1/maxgap.1 share/doc/maxgap/copyright \
-    share/doc/maxgap/changelog "$@" | sort >"$tmp/want"
+    share/doc/maxgap/changelog share/doc/other/README "$@" | sort >"$tmp/want"
 same installed "$tmp/got" "$tmp/want"
-cmake -DMANIFEST="$manifest" -P "$src/cmake/uninstall.cmake" >"$tmp/log" || { cat "$tmp/log"; exit 1; }
-(cd "$tmp/p" && find . -mindepth 1) >"$tmp/left"
-same uninstalled "$tmp/left" /dev/null
+run "$p/bin/maxgap" <"$data/sample.in" >"$tmp/out" 2>"$tmp/err"
+expect installed-program "$tmp/out" "$data/sample.out" $? 0 "$tmp/err"
+MANWIDTH=80 man -l "$p/share/man/man1/maxgap.1" >"$tmp/page" 2>"$tmp/err"
+grep -q '^NAME' "$tmp/page" && [ ! -s "$tmp/err" ] ||
+    { echo "FAIL: man does not read the manual page"; cat "$tmp/err"; fails=$((fails + 1)); }
+put "$p"
+unput
+tree "$p" >"$tmp/after"
+same uninstalled "$tmp/after" "$tmp/before"
 [ ! -e "$manifest" ] || { echo "FAIL: the manifest is left"; fails=$((fails + 1)); }
+
+put "$tmp/new/p"
+unput
+[ ! -e "$tmp/new" ] || { echo "FAIL: a prefix that was not there is left:"; tree "$tmp/new"; fails=$((fails + 1)); }
 verdict

@@ -1,12 +1,10 @@
 #!/bin/sh
 # The decimal converter's lanes against each other: the program built with
-# the word lane and built with none (a digit at a time) must do the same on
+# the word lane and built with the byte lane must do the same on
 # every input, read whole or cut into short reads of varied sizes: the same
 # output bytes and status, the same read calls, and the same bytes left of a
 # shared input for whatever reads it next. The inputs: the fuzz corpus, the
-# end-to-end inputs, and inputs made here of the lane's borders (runs of up
-# to twenty digits, leading zeros, signs, carriage returns inside numbers and
-# where blocks end, byte 26, bytes that are no number).
+# end-to-end inputs, and those that lanes.py makes of the lanes' borders.
 #   lanes.sh WORD BYTE INPUT...   (both built with platform/faults.cpp)
 set -u
 word=$1 byte=$2
@@ -14,30 +12,7 @@ shift 2
 . "$(dirname "$0")/harness.sh"
 
 mkdir "$tmp/made"
-python3 - "$tmp/made" <<'PY'
-import random, sys
-random.seed(8)
-def number():
-    k = random.choice([1, 1, 2, 5, 7, 8, 8, 9, 10, 16, 20])
-    digits = "".join(random.choice("0123456789") for _ in range(k))
-    if random.random() < 0.6:
-        digits = random.choice("123456789") + digits[1:]
-    if random.random() < 0.1:
-        at = random.randrange(len(digits) + 1)
-        digits = digits[:at] + "\r" * random.randint(1, 3) + digits[at:]
-    return random.choice(["", "", "-", "+"]) + digits
-blanks = [" ", " ", " ", "\r\n", "\n", "\t", "  ", "\r", " \r "]
-odd = ["0x1f", "017", "x", "-", "\x1a", "\x01", "12-3", "9:", "0"]
-for k in range(60):
-    parts = []
-    for _ in range(random.randrange(1, 400)):
-        parts.append(random.choice(odd) if random.random() < 0.01 else number())
-        parts.append(random.choice(blanks))
-    if random.random() < 0.7:
-        parts.append("1 2 0 0\r\n")
-    open(f"{sys.argv[1]}/made-{k}", "wb").write("".join(parts).encode("latin-1"))
-PY
-[ "$(ls "$tmp/made" | wc -l)" -eq 60 ] || { echo "FAIL: the inputs were not made"; exit 1; }
+python3 "$(dirname "$0")/lanes.py" "$tmp/made" || { echo "FAIL: lanes.py did not make the inputs"; exit 1; }
 
 # side BIN FILE FAULTS: its output, status, read calls and what it left.
 side() {

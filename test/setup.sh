@@ -23,10 +23,10 @@ if [ "$(id -u)" = 0 ]; then
         { echo "apt-get could not install:$missing"; exit 1; }
     exit 0
 fi
-echo "missing for the tests (as root: apt-get install$missing); the tests that need them are skipped"
 case " $missing " in
 *" libgtest-dev "*)
-    echo "the unit tests need GoogleTest: apt-get install libgtest-dev"
+    echo "missing for the tests (as root: apt-get install$missing); without GoogleTest no unit test builds, so make check stops here"
     exit 1
     ;;
 esac
+echo "missing for the tests (as root: apt-get install$missing); the tests that need them are skipped"

@@ -17,29 +17,11 @@ exe=$1 posix=$2 data=$3
 shift 3
 . "$(dirname "$0")/../test/harness.sh"
 . "$(dirname "$0")/prefix.sh"
-# Every launch of wine, under a time limit: a hung wine server would hold the
-# test for ever.
-wine="timeout 60 wine"
 c="$WINEPREFIX/drive_c"
 cp "$exe" "$c/maxgap.exe"
 
-# Random inputs: numbers in every form, blanks, carriage returns, a Ctrl-Z
-# now and then, and some bytes that are none of these.
-python3 - "$c" <<'PY'
-import random, sys
-random.seed(11)
-good = ["0", "7", "-3", "+12", "0x1F", "-0X8000", "010", "08", "65535", "99999", "-32768", "0x7fff"]
-bad = ["x", "-", "0x", "\x1a", "\x01"]
-blanks = [" ", "\t", "\n", "\r\n", "\r", "\v\f"]
-for k in range(1, 101):
-    n = random.randrange(1, 60)
-    text = "".join((random.choice(bad) if random.random() < 0.02 else random.choice(good))
-                   + random.choice(blanks) for _ in range(n))
-    if random.random() < 0.8:
-        text += "1 2 0 0\r\n"
-    open(f"{sys.argv[1]}/R{k}.IN", "wb").write(text.encode("latin-1"))
-PY
-[ "$(ls "$c"/R*.IN | wc -l)" -eq 100 ] || { echo "FAIL: the random inputs were not made"; exit 1; }
+# Random inputs (random.py).
+python3 "$(dirname "$0")/random.py" "$c" || { echo "FAIL: random.py did not make the inputs"; exit 1; }
 
 # The launches, one a line: the name of its files, then the command.
 {

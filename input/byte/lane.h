@@ -1,7 +1,7 @@
-// No lane: the decimal converter takes every digit a byte at a time. The
-// build picks this lane where words are narrower than 64 bits (i686, and
-// MAXGAP.COM, where size comes first too), or the one in input/word/
-// (CMakeLists.txt).
+// The byte lane: the lane takes no digit, and the decimal converter takes
+// every digit a byte at a time, in its own loop. The build picks this lane
+// where words are narrower than 64 bits (i686, and MAXGAP.COM, where size
+// comes first too), or the word lane in input/word/ (CMakeLists.txt).
 #pragma once
 
 #include <stdint.h>

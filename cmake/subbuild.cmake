@@ -1,0 +1,20 @@
+# Builds the program of another flavour in its own folder, for the build of
+# this one (cmake/flavours.cmake): configured the first time, and again when
+# its settings change, saying only what the main configure says (notices and
+# faults); then built, saying what it compiles, and nothing when nothing is
+# to be done.
+#   cmake -DSOURCE=DIR -DFLAVOUR=NAME -DBINARY=DIR -DARGS=LIST -P subbuild.cmake
+set(args -DCMAKE_TOOLCHAIN_FILE=${SOURCE}/${FLAVOUR}/toolchain.cmake ${ARGS})
+set(old)
+if(EXISTS ${BINARY}/CMakeCache.txt AND EXISTS ${BINARY}/args)
+  file(READ ${BINARY}/args old)
+endif()
+if(NOT old STREQUAL "${args}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} ${args} --log-level=NOTICE
+    OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+  file(WRITE ${BINARY}/args "${args}")
+endif()
+# Its make is no part of the jobserver of the make that runs this, and
+# names no folder that it enters.
+set(ENV{MAKEFLAGS} --no-print-directory)
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY} COMMAND_ERROR_IS_FATAL ANY)
