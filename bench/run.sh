@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The benchmark behind `make bench`: maxgap against the tools a user would
 # reach for instead, and against the floor, a program that only reads its
-# input in 512-byte blocks. The inputs are made by bench/gen.c outside the
-# repository (BENCH_DATA, by default under /tmp), once, and kept. It prints
-# the tables (bench/table.py) and ends with status 0 whether or not each goal
-# is met; its status is 1 only when it could not run. What the tools it runs
-# print goes to build/bench/bench.log.
+# input in 512-byte blocks. The inputs are made by the build's gen
+# (bench/gen.c) outside the repository (BENCH_DATA, by default under /tmp),
+# once, and kept. It prints the tables (bench/table.py), and nothing else, on
+# standard output, and ends with status 0 whether or not each goal is met;
+# its status is 1 only when it could not run. What the tools it runs print
+# goes to build/bench/bench.log, and its progress to standard error.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 maxgap=${MAXGAP:-$root/build/maxgap}
+gen=$root/build/gen
 data=${BENCH_DATA:-${TMPDIR:-/tmp}/maxgap-bench}
 tools=$root/build/bench
 runs=${RUNS:-10}
@@ -25,7 +27,7 @@ done <"$root/test/packages"
 log=$tools/bench.log
 : >"$log"
 
-cc -O2 -o "$tools/gen" "$root/bench/gen.c"
+[ -x "$gen" ] || { echo "bench: no $gen (the build makes it with its tests)" >&2; exit 1; }
 cc -O2 -o "$tools/floor" "$root/bench/peers/floor.c"
 cc -O2 -o "$tools/scanf" "$root/bench/peers/scanf.c"
 c++ -O2 -o "$tools/cin" "$root/bench/peers/cin.cpp"
@@ -35,7 +37,7 @@ c++ -O2 -DNOSYNC -o "$tools/cin-nosync" "$root/bench/peers/cin.cpp"
 input() {
     if [ ! -s "$data/$1" ] || [ ! -s "$data/$1.answer" ]; then
         echo "making $1" >&2
-        "$tools/gen" "$2" "$3" >"$data/$1" 2>"$data/$1.answer"
+        "$gen" "$2" "$3" >"$data/$1" 2>"$data/$1.answer"
     fi
 }
 input dec-1M decimal 1000000
@@ -74,13 +76,15 @@ programs+=("maxgap mixed=$maxgap < $data/mix-100M")
 programs+=("maxgap pipe=cat $data/dec-100M | $maxgap" "floor pipe=cat $data/dec-100M | $tools/floor")
 python3 "$root/bench/pairs.py" "$runs" "$tools/pairs.json" "${programs[@]}"
 
-# Start-up: a process start without a shell (-N; standard input is then
-# empty, so the program ends with status 1, which -i lets pass), against
-# /bin/true, twice over in turn, since the machine's load drifts between
-# one command's runs and the next's.
-# Its report goes to the log; the table takes the figures from its JSON.
-hyperfine -N -i --style basic --warmup 100 --runs 1000 --export-json "$tools/start.json" \
-    -n maxgap "$maxgap" -n /bin/true /bin/true -n maxgap "$maxgap" -n /bin/true /bin/true >>"$log" 2>&1
+# Start-up: the instructions of a run on empty input against those of
+# /bin/true, both counted by callgrind, which the machine's load does not
+# move, as it moves a time. maxgap ends with status 1 there.
+instructions() {
+    { valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" </dev/null 2>&1 >/dev/null || :; } |
+        sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+}
+start=$(instructions "$maxgap")
+bintrue=$(instructions /bin/true)
 
 # Peak memory, as the pages mapped at the program's peak, counted by
 # valgrind (massif, pages as heap): the same from run to run, where the
@@ -112,5 +116,5 @@ ipbmix=$(perbyte "$data/mix-100M")
 # The goal for decimal input is the instruction guard's (cmake/tests.cmake).
 guard=$(sed -n 's/^set(max_instructions_per_byte \([0-9.]*\))$/\1/p' "$root/cmake/tests.cmake")
 machine="$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), $(nproc) cores"
-python3 "$root/bench/table.py" "$tools/pairs.json" "$tools/start.json" "$(stat -c %s "$data/dec-100M")" \
+python3 "$root/bench/table.py" "$tools/pairs.json" "$start" "$bintrue" "$(stat -c %s "$data/dec-100M")" \
     "$ipbdec" "$ipbmix" "$mem1M" "$mem100M" "$heap1M" "$heap100M" "$machine" "$guard"

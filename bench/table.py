@@ -1,10 +1,11 @@
 """Prints the benchmark's tables, in Markdown: the programs' times, the ratios
 of programs timed in turn, and each target with whether it is met.
 
-  table.py PAIRS.json START.json BYTES IPB-DECIMAL IPB-MIXED MEM-1M MEM-100M
+  table.py PAIRS.json START TRUE BYTES IPB-DECIMAL IPB-MIXED MEM-1M MEM-100M
            HEAP-1M HEAP-100M MACHINE GUARD
 
-MEM-1M and MEM-100M are KiB mapped at the peak; a goal not met is a NO in
+START and TRUE are the instructions of a run of maxgap on empty input and
+of /bin/true; MEM-1M and MEM-100M are KiB mapped at the peak; a goal not met is a NO in
 the last table, not a failure: the status is 0.
 """
 import datetime
@@ -12,8 +13,9 @@ import json
 import statistics
 import sys
 
-(pairs, start, nbytes, ipbdec, ipbmix, mem1m, mem100m, heap1m, heap100m, machine,
+(pairs, start, true, nbytes, ipbdec, ipbmix, mem1m, mem100m, heap1m, heap100m, machine,
  guard) = sys.argv[1:]
+start, true = int(start), int(true)
 nbytes, ipbdec, ipbmix, guard = int(nbytes), float(ipbdec), float(ipbmix), float(guard)
 mem1m, mem100m, heap1m, heap100m = int(mem1m), int(mem100m), int(heap1m), int(heap100m)
 
@@ -21,14 +23,6 @@ with open(pairs) as f:
     data = json.load(f)
 times, ratios = data["times"], data["ratios"]
 runs = next(iter(ratios.values()))["runs"]
-# Start-up: the median of each command's runs, which a few slow runs on a
-# busy machine do not move, averaged over the rounds.
-boot = {}
-with open(start) as f:
-    results = json.load(f)["results"]
-for r in results:
-    boot.setdefault(r["command"], []).append(r["median"])
-boot = {n: sum(t) / len(t) for n, t in boot.items()}
 
 
 def ratio(a, b):
@@ -70,9 +64,8 @@ targets = [
     (f"speed against the fastest peer ({fastest})", f"{peer:.1f} ×", "≥ 2.5 ×", peer >= 2.5),
     ("instructions per input byte, decimal", f"{ipbdec:.1f}", f"≤ {guard:g}", ipbdec <= guard),
     ("instructions per input byte, mixed", f"{ipbmix:.1f}", "≤ 14", ipbmix <= 14),
-    ("start-up against /bin/true, no shell",
-     f"{boot['maxgap'] * 1e3:.2f} ms against {boot['/bin/true'] * 1e3:.2f} ms",
-     "≤ 1.05 ×", boot["maxgap"] <= 1.05 * boot["/bin/true"]),
+    ("start-up against /bin/true, in instructions", f"{start} against {true}",
+     "≤ 1.05 ×", start <= 1.05 * true),
     ("memory mapped at the peak, 1 MB and 100 MB input", f"{mem1m} KiB and {mem100m} KiB",
      "no more for large", mem100m <= mem1m),
     ("heap allocations, 1 MB and 100 MB input", f"{heap1m} and {heap100m}", "no more for large",

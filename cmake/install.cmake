@@ -42,8 +42,13 @@ install(CODE [[
   list(REMOVE_DUPLICATES made)
 ]])
 
-configure_file(doc/maxgap.1.in maxgap.1 @ONLY)
-configure_file(doc/changelog.in changelog @ONLY)
+# The manual page and the changelog, dated at each build (cmake/texts.cmake).
+add_custom_target(texts ALL
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DBINARY=${CMAKE_BINARY_DIR}
+    -DPROJECT_VERSION=${PROJECT_VERSION} "-DMAXGAP_MAINTAINER=${MAXGAP_MAINTAINER}"
+    -P ${PROJECT_SOURCE_DIR}/cmake/texts.cmake
+  BYPRODUCTS ${CMAKE_BINARY_DIR}/maxgap.1 ${CMAKE_BINARY_DIR}/changelog
+  VERBATIM)
 install(TARGETS maxgap RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_BINARY_DIR}/maxgap.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)

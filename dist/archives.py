@@ -88,7 +88,7 @@ def page():
 def markdown(text):
     """The README's markdown as plain text: no code marks or links, a block
     of code indented, and a table as two aligned columns."""
-    text = re.sub(r"^```\n(.*?)^```\n", lambda m: re.sub("^", "  ", m[1], flags=re.M), text,
+    text = re.sub(r"^```\n(.*?)^```\n", lambda m: "".join(f"  {line}\n" for line in m[1].splitlines()), text,
                   flags=re.M | re.S)
     text = re.sub(r"\[([^]]*)\]\([^)]*\)", r"\1", text).replace("`", "")
     rows = re.findall(r"^\| (.*?) \| (.*?) \|$", text, re.M)

@@ -18,8 +18,8 @@ dos=$build/maxgap-$version-dos/MAXGAP.ZIP
 linux=$build/maxgap-$version-linux-$machine.tar.gz
 package=$(ls "$build"/maxgap_"$version"_*.deb 2>/dev/null)
 
-# made KIND: whether make dist had to make KIND.
-made() {
+# wanted KIND: whether make dist had to make KIND.
+wanted() {
     case ,$artefacts, in *,$1,*) return 0 ;; esac
     return 1
 }
@@ -34,10 +34,14 @@ crlf() {
         [ "$(tr -cd '\r' <"$1" | wc -c)" -eq "$(wc -l <"$1")" ] &&
         [ "$(grep -c "$(printf '\r')\$" "$1")" -eq "$(wc -l <"$1")" ]
 }
-# readme README PROMPT: the session of the README's "Running it", its
-# indented lines, into $tmp/commands (after PROMPT) and $tmp/said (the rest).
+# readme README PROMPT: the sessions of the README, each a block of
+# indented lines whose first begins with PROMPT, into $tmp/commands (the
+# lines after PROMPT) and $tmp/said (the others, what the commands print).
 readme() {
-    tr -d '\r' <"$1" | sed -n '/^Running it$/,/^Input$/p' | sed -n 's/^  //p' >"$tmp/session"
+    tr -d '\r' <"$1" | P=$2 awk '
+        index($0, "  " ENVIRON["P"]) == 1 { on = 1 }
+        !/^  ./ { on = 0 }
+        on { print substr($0, 3) }' >"$tmp/session"
     P=$2 awk 'index($0, ENVIRON["P"]) == 1 { print substr($0, length(ENVIRON["P"]) + 1) }' \
         "$tmp/session" >"$tmp/commands"
     P=$2 awk 'index($0, ENVIRON["P"]) != 1' "$tmp/session" >"$tmp/said"
@@ -66,12 +70,12 @@ path() {
     esac
 }
 for kind in source dos windows linux package; do
-    made $kind || continue
+    wanted $kind || continue
     [ -s "$(path $kind)" ] || { fail "make dist made no $kind artefact"; verdict; }
 done
 
 case $what in
-source) # tar
+source)
     # What git archive holds of the last commit in a clone, else every file
     # of the source folder, the same bytes; the commit's time in
     # dist/commit.
@@ -95,7 +99,7 @@ zips) # unzip
     # The members and their names (8.3 in the DOS archive, and the
     # archive's own), CR LF in every text, ASCII in DOS's, the DOS
     # package's description and its date, and the programs of this build.
-    if made windows; then
+    if wanted windows; then
         t=maxgap-$version
         printf '%s\n' $t/ $t/maxgap.exe $t/README.txt $t/LICENSE.txt $t/maxgap.txt >"$tmp/want"
         unzip -Z1 "$windows" >"$tmp/got"
@@ -107,7 +111,7 @@ zips) # unzip
         done
         cmp -s "$tmp/win/$t/maxgap.exe" "$build/windows/maxgap.exe" || fail "maxgap.exe is not this build's"
     fi
-    if made dos; then
+    if wanted dos; then
         printf '%s\n' APPINFO/ APPINFO/MAXGAP.LSM BIN/ BIN/MAXGAP.COM DOC/ DOC/MAXGAP/ \
             DOC/MAXGAP/README.TXT DOC/MAXGAP/LICENSE.TXT DOC/MAXGAP/MAXGAP.TXT >"$tmp/want"
         unzip -Z1 "$dos" >"$tmp/got"
@@ -169,26 +173,32 @@ linux) # static readelf
 fixed) # python3
     # What makes the bytes the same from build to build, in every artefact
     # and the package: every time in them, their compression's headers, the
-    # members' owners, modes and order (fixed.py).
+    # members' owners, modes and order (fixed.py), and the texts' dates.
     e=$(epoch)
     ls "$build"/maxgap-"$version"*.tar.gz "$build"/maxgap-"$version"*.zip "$dos" $package 2>/dev/null |
         sort -u >"$tmp/all"
     python3 "$(dirname "$0")/fixed.py" "$e" $(cat "$tmp/all") || fails=$((fails + 1))
+    # The texts are dated so too: the manual page and the changelog's newest
+    # entry.
+    grep -qx "\.Dd $(date -u -d "@$e" '+%B %-d, %Y')" "$build/maxgap.1" ||
+        fail "the manual page is dated $(sed -n 's/^\.Dd //p' "$build/maxgap.1")"
+    [ "$(sed -n 's/^ -- .*>  //p' "$build/changelog" | head -n 1)" = "$(LC_ALL=C date -u -d "@$e" -R)" ] ||
+        fail "the changelog's newest entry is not dated $(LC_ALL=C date -u -d "@$e" -R)"
     echo "dated $e: $(xargs -n 1 basename <"$tmp/all" | tr '\n' ' ')"
     ;;
-sums) # sha256sum
+sums)
     # SHA256SUMS lists each artefact once, every one that had to be made
     # among them, and sha256sum -c passes.
     sed 's/^[0-9a-f]\{64\}  //' "$build/SHA256SUMS" | sort >"$tmp/listed"
     sort -u "$tmp/listed" | cmp -s - "$tmp/listed" || fail "a name listed twice"
     for kind in source dos windows linux package; do
-        made $kind || continue
+        wanted $kind || continue
         f=$(path $kind)
         grep -qx "${f#"$build"/}" "$tmp/listed" || fail "SHA256SUMS does not list ${f#"$build"/}"
     done
     (cd "$build" && sha256sum --quiet -c SHA256SUMS) || fail "sha256sum -c"
     ;;
-linux-readme) # static
+linux-readme) # static native
     # Every command of the Linux archive's README, as a user runs it in the
     # unpacked folder, a scratch root standing for /usr/local, with its
     # bin/ on the PATH and share/man/ there and empty, as on a fresh system.

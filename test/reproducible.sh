@@ -1,5 +1,5 @@
 #!/bin/sh
-# make package and make dist from two clones of the repository made at
+# make dist from two clones of the repository made at
 # different times, in different folders, and from the source archive that
 # the first made, unpacked in an empty folder with no git: the package, every
 # archive and SHA256SUMS must be the same bytes all three times. Then every
@@ -8,9 +8,9 @@
 set -u
 repo=$1
 . "$(dirname "$0")/harness.sh"
-# release K FOLDER: make package dist in FOLDER, its artefacts copied to $tmp/K.
+# release K FOLDER: make dist in FOLDER, its artefacts copied to $tmp/K.
 release() {
-    (cd "$2" && make package dist >"$tmp/log$1" 2>&1) || { cat "$tmp/log$1"; exit 1; }
+    (cd "$2" && make dist >"$tmp/log$1" 2>&1) || { cat "$tmp/log$1"; exit 1; }
     mkdir "$tmp/$1"
     (cd "$2/build" && cp -r maxgap_*.deb maxgap-[0-9]* SHA256SUMS "$tmp/$1")
 }
