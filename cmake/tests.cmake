@@ -109,10 +109,10 @@ function(script_checks script var)
   set(${var} ${labels} PARENT_SCOPE)
 endfunction()
 
-# script_tests(PREFIX SCRIPT [NEEDS COMMAND...] [ARGS...]): a test PREFIX.NAME
-# for each check NAME of SCRIPT, sh SCRIPT NAME ARGS..., needing what the
-# label's comment names and the commands given; the other options are
-# shell_test's.
+# script_tests(PREFIX SCRIPT [SERIAL] [TIMEOUT S] [FIXTURE F] [LOCK L]
+#              [NEEDS COMMAND...] [ARGS...]): a test PREFIX.NAME for each
+# check NAME of SCRIPT, sh SCRIPT NAME ARGS..., needing what the label's
+# comment names and the commands given; the other options are shell_test's.
 function(script_tests prefix script)
   cmake_parse_arguments(PARSE_ARGV 2 arg "SERIAL" "TIMEOUT;FIXTURE;LOCK" "NEEDS;ARGS")
   script_checks(${script} checks)
@@ -307,8 +307,12 @@ shell_test(install NEEDS man LOCK manifest SH ${PROJECT_SOURCE_DIR}/test/install
 # static program carries the C library's start-up: 0.4 to 0.9 MB on the six
 # machines of make cross, measured 2026-12-24, under a ceiling of 1 MiB.
 set(max_static_bytes 1048576)
-add_test(NAME dist.make COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target dist)
-set_tests_properties(dist.make PROPERTIES FIXTURES_SETUP dist TIMEOUT 900 RESOURCE_LOCK manifest)
+if(PYTHON3)
+  add_test(NAME dist.make COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target dist)
+  set_tests_properties(dist.make PROPERTIES FIXTURES_SETUP dist TIMEOUT 900 RESOURCE_LOCK manifest)
+else()
+  skip_test(dist.make "no python3 (Debian: python3)")
+endif()
 # What make dist must have made, by kind: the source, each zip, the Linux
 # archive of this machine, the package.
 set(artefacts source)
@@ -330,6 +334,6 @@ set(static_program -)
 if(TARGET maxgap-static)
   set(static_program $<TARGET_FILE:maxgap-static>)
 endif()
-script_tests(dist ${PROJECT_SOURCE_DIR}/dist/check.sh SERIAL FIXTURE dist TIMEOUT 300
+script_tests(dist ${PROJECT_SOURCE_DIR}/dist/check.sh SERIAL FIXTURE dist TIMEOUT 300 NEEDS python3
   ARGS ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION} ${linux_machine} ${artefacts}
   ${static_program} ${max_static_bytes} $<TARGET_FILE:maxgap> ${data} ${casepairs})

@@ -95,7 +95,7 @@ source)
     fi
     [ ! -e "$top/.git" ] && [ ! -e "$top/build" ] || fail "the source archive holds .git or build/"
     ;;
-zips) # unzip
+zips) # unzip mandoc
     # The members and their names (8.3 in the DOS archive, and the
     # archive's own), CR LF in every text, ASCII in DOS's, the DOS
     # package's description and its date, and the programs of this build.
@@ -170,7 +170,7 @@ linux) # static readelf
     done
     echo "$top.tar.gz: $(wc -c <"$linux") bytes; maxgap in it: $size bytes (at most $ceiling)"
     ;;
-fixed) # python3
+fixed)
     # What makes the bytes the same from build to build, in every artefact
     # and the package: every time in them, their compression's headers, the
     # members' owners, modes and order (fixed.py), and the texts' dates.
@@ -213,7 +213,7 @@ linux-readme) # static native
     expect "the README's session" "$tmp/got" "$tmp/said" $st 0 "$tmp/err"
     echo "$(wc -l <"$tmp/commands") commands of README, run"
     ;;
-windows-readme) # windows wine /usr/lib/wine/wine64
+windows-readme) # windows mandoc unzip wine /usr/lib/wine/wine64
     # Every command of the Windows zip's README, in cmd under wine, in the
     # unpacked folder.
     . "$(dirname "$0")/../windows/prefix.sh"
@@ -228,7 +228,7 @@ windows-readme) # windows wine /usr/lib/wine/wine64
     expect "the README's session" "$tmp/got" "$tmp/said" $st 0
     echo "$(wc -l <"$tmp/commands") commands of README.txt, run in cmd"
     ;;
-dos-readme) # dos dosbox
+dos-readme) # dos mandoc unzip dosbox
     # Every command of the DOS zip's README, in the DOS emulator, the zip
     # unpacked in C:\MAXGAP; what they write to the console read back from
     # the screen.
