@@ -58,5 +58,13 @@ foreach(f IN LISTS flavours)
     install(FILES ${${f}_path} DESTINATION ${CMAKE_INSTALL_DATADIR}/maxgap/${f})
   endif()
 endforeach()
-install(CODE [[list(APPEND CMAKE_INSTALL_MANIFEST_FILES ${made})]])
+# CMake's manifest names the files without DESTDIR: with it, the files as
+# they were put, so that make uninstall removes those, and not the files of
+# the same names on the system itself.
+install(CODE [[
+  if(DEFINED ENV{DESTDIR} AND NOT "$ENV{DESTDIR}" STREQUAL "")
+    list(TRANSFORM CMAKE_INSTALL_MANIFEST_FILES PREPEND "$ENV{DESTDIR}")
+  endif()
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES ${made})
+]])
 include(cmake/package.cmake)

@@ -4,9 +4,9 @@
 # README lists, its program runs and man reads its manual page; installed
 # twice and then uninstalled, every file it put is gone, and so is every
 # folder it made, and the folders that were there stay as they were. Over a
-# prefix that is not there, nothing is left. The installation is CMake's
-# default component, so that it writes a manifest of its own, not the
-# build's install_manifest.txt of the user's last install.
+# prefix that is not there, nothing is left, nor under DESTDIR. The
+# installation is CMake's default component, so that it writes a manifest of
+# its own, not the build's install_manifest.txt of the user's last install.
 #   install.sh BUILD SOURCE TESTDATA [FILE...]   (FILE: what is installed besides the four)
 set -u
 build=$1 src=$2 data=$3
@@ -50,4 +50,12 @@ same uninstalled "$tmp/after" "$tmp/before"
 put "$tmp/new/p"
 unput
 [ ! -e "$tmp/new" ] || { echo "FAIL: a prefix that was not there is left:"; tree "$tmp/new"; fails=$((fails + 1)); }
+
+# Under DESTDIR the manifest names the files where they were put, so that
+# make uninstall, given it or not, removes those and nothing of the system's.
+DESTDIR=$tmp/dest put /usr/local
+# (Not uninstalled then: that would remove the system's.)
+grep -v "^$tmp/dest/" "$manifest" && { echo "FAIL: the manifest names files outside DESTDIR"; exit 1; }
+unput
+[ ! -e "$tmp/dest" ] || { echo "FAIL: DESTDIR is left:"; tree "$tmp/dest"; fails=$((fails + 1)); }
 verdict
