@@ -8,6 +8,8 @@
 #   FLAVOUR_built    whether it is built: WITH_FLAVOUR when set, else
 #                    whether the toolchain can
 #   FLAVOUR_why      why it is not, in a few words
+#   FLAVOUR_missing  empty when it is built, else what a test that needs it
+#                    says when it is skipped (cmake/tests.cmake, REQUIRES)
 # Installation, make dist and the tests take the programs from here; a
 # program left out is said in one line.
 set(flavours dos windows)
@@ -61,6 +63,10 @@ foreach(f IN LISTS flavours)
     if(NOT ${f}_can)
       message(NOTICE "${${f}_program} is left out: ${${f}_why}")
     endif()
+  endif()
+  set(${f}_missing "")
+  if(NOT ${f}_built)
+    set(${f}_missing "${${f}_program} is not built: ${${f}_why}")
   endif()
   if(${f}_built)
     add_custom_target(${f} ALL

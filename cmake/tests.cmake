@@ -53,20 +53,33 @@ function(needs var)
   set(${var} "${why}" PARENT_SCOPE)
 endfunction()
 
-# shell_test(NAME [SERIAL] [FLAVOUR F...] [NEEDS COMMAND...] [TIMEOUT SECONDS]
+# What a test may require besides commands, each a name W whose W_missing
+# is empty when it is there, else says why a test that requires it is
+# skipped: each flavour's program (cmake/flavours.cmake), the static program
+# and a build that runs on this machine.
+set(static_missing "")
+if(NOT TARGET maxgap-static)
+  set(static_missing "no static program under the sanitizers")
+endif()
+set(native_missing "")
+if(CMAKE_CROSSCOMPILING)
+  set(native_missing "it runs the program as a user does, on the machine it is built for")
+endif()
+
+# shell_test(NAME [SERIAL] [REQUIRES W...] [NEEDS COMMAND...] [TIMEOUT SECONDS]
 #            [ENV NAME=VALUE...] [FIXTURE F] [LOCK L] SH ARGS...):
-# sh ARGS, as the test NAME, when the programs of the flavours F are built
-# (cmake/flavours.cmake) and the commands it needs are there; SERIAL runs it
+# sh ARGS, as the test NAME, when what it requires is there and the commands
+# it needs are found; SERIAL runs it
 # alone (wine sometimes fails a launch when several run at once), FIXTURE
 # after the test that sets the fixture F up, LOCK never beside another test
 # that takes the lock L. The scripts run the program through the harness
 # (test/harness.sh), which puts the emulator of a cross build in front of it.
 list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
 function(shell_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "SERIAL" "TIMEOUT;FIXTURE;LOCK" "FLAVOUR;NEEDS;ENV;SH")
-  foreach(f IN LISTS arg_FLAVOUR)
-    if(NOT ${f}_built)
-      skip_test(${name} "${${f}_program} is not built: ${${f}_why}")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "SERIAL" "TIMEOUT;FIXTURE;LOCK" "REQUIRES;NEEDS;ENV;SH")
+  foreach(w IN LISTS arg_REQUIRES)
+    if(${w}_missing)
+      skip_test(${name} "${${w}_missing}")
       return()
     endif()
   endforeach()
@@ -92,7 +105,7 @@ endfunction()
 # script_checks(SCRIPT VAR): the checks of an end-to-end script, each a label
 # alone at the start of a line of its case statement ("name)"): the script
 # names them, once. A comment on the label's line names what the check
-# needs, flavours and commands, in VAR_needs_NAME.
+# needs, in VAR_needs_NAME: what it requires (shell_test) and commands.
 function(script_checks script var)
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script})
   file(STRINGS ${script} lines REGEX "^[a-z][a-z0-9-]*\\)")
@@ -117,41 +130,26 @@ function(script_tests prefix script)
   cmake_parse_arguments(PARSE_ARGV 2 arg "SERIAL" "TIMEOUT;FIXTURE;LOCK" "NEEDS;ARGS")
   script_checks(${script} checks)
   foreach(t IN LISTS checks)
-    set(flavour)
+    set(requires)
     set(commands ${arg_NEEDS})
-    set(why)
     foreach(w IN LISTS checks_needs_${t})
-      if(w IN_LIST flavours)
-        list(APPEND flavour ${w})
-      elseif(w STREQUAL "static")
-        if(NOT TARGET maxgap-static)
-          set(why "no static program under the sanitizers")
-        endif()
-      elseif(w STREQUAL "native")
-        if(CMAKE_CROSSCOMPILING)
-          set(why "it runs the program as a user does, on the machine it is built for")
-        endif()
+      if(DEFINED ${w}_missing)
+        list(APPEND requires ${w})
       else()
         list(APPEND commands ${w})
       endif()
     endforeach()
     set(options)
-    foreach(o SERIAL)
-      if(arg_${o})
-        list(APPEND options ${o})
-      endif()
-    endforeach()
+    if(arg_SERIAL)
+      list(APPEND options SERIAL)
+    endif()
     foreach(o TIMEOUT FIXTURE LOCK)
       if(arg_${o})
         list(APPEND options ${o} ${arg_${o}})
       endif()
     endforeach()
-    if(why)
-      skip_test(${prefix}.${t} "${why}")
-    else()
-      shell_test(${prefix}.${t} ${options} FLAVOUR ${flavour} NEEDS ${commands}
-        SH ${script} ${t} ${arg_ARGS})
-    endif()
+    shell_test(${prefix}.${t} ${options} REQUIRES ${requires} NEEDS ${commands}
+      SH ${script} ${t} ${arg_ARGS})
   endforeach()
 endfunction()
 
@@ -313,27 +311,7 @@ if(PYTHON3)
 else()
   skip_test(dist.make "no python3 (Debian: python3)")
 endif()
-# What make dist must have made, by kind: the source, each zip, the Linux
-# archive of this machine, the package.
-set(artefacts source)
-if(MANDOC)
-  foreach(f IN LISTS flavours)
-    if(${f}_built)
-      list(APPEND artefacts ${f})
-    endif()
-  endforeach()
-endif()
-if(TARGET maxgap-static)
-  list(APPEND artefacts linux)
-endif()
-if(dist_package)
-  list(APPEND artefacts package)
-endif()
-list(JOIN artefacts "," artefacts)
-set(static_program -)
-if(TARGET maxgap-static)
-  set(static_program $<TARGET_FILE:maxgap-static>)
-endif()
+list(JOIN dist_made "," artefacts)
 script_tests(dist ${PROJECT_SOURCE_DIR}/dist/check.sh SERIAL FIXTURE dist TIMEOUT 300 NEEDS python3
   ARGS ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION} ${linux_machine} ${artefacts}
-  ${static_program} ${max_static_bytes} $<TARGET_FILE:maxgap> ${data} ${casepairs})
+  ${max_static_bytes} $<TARGET_FILE:maxgap> ${data} ${casepairs})

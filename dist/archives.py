@@ -88,8 +88,8 @@ def page():
 def markdown(text):
     """The README's markdown as plain text: no code marks or links, a block
     of code indented, and a table as two aligned columns."""
-    text = re.sub(r"^```\n(.*?)^```\n", lambda m: "".join(f"  {line}\n" for line in m[1].splitlines()), text,
-                  flags=re.M | re.S)
+    code = re.compile(r"^```\n(.*?)^```\n", re.M | re.S)
+    text = code.sub(lambda m: "".join(f"  {line}\n" for line in m[1].splitlines()), text)
     text = re.sub(r"\[([^]]*)\]\([^)]*\)", r"\1", text).replace("`", "")
     rows = re.findall(r"^\| (.*?) \| (.*?) \|$", text, re.M)
     rows = [r for r in rows if not r[0].startswith("-")]
@@ -114,8 +114,8 @@ def readme(system, machine=None):
             keep = tag[1] in (system, "all")
         elif keep and not line.startswith("#"):
             text.append(line)
-    names = {"dos": "DOS", "windows": "Windows", "linux": f"Linux on {machine}"}
-    text = "".join(text).replace("@VERSION@", version).replace("@SYSTEM@", names[system])
+    name = f"Linux on {machine}" if system == "linux" else systems[system]
+    text = "".join(text).replace("@VERSION@", version).replace("@SYSTEM@", name)
     return re.sub(r"@(\w+)@", lambda m: markdown(parts[m[1]]).rstrip("\n"), text)
 
 
@@ -247,9 +247,10 @@ def dos_zip(program):
 
 
 zips = {"windows": windows_zip, "dos": dos_zip}
+systems = {"windows": "Windows", "dos": "DOS"}
 for flavour, program in (z.split("=", 1) for z in opt.zip):
     if not opt.mandoc:
-        left.append(f"the {flavour} zip (no mandoc for the manual page's text; Debian: mandoc)")
+        left.append(f"the {systems[flavour]} zip (no mandoc for the manual page's text; Debian: mandoc)")
         continue
     with open(program, "rb") as f:
         zips[flavour](f.read())

@@ -1,15 +1,14 @@
 #!/bin/sh
 # The checks of what make dist made in the build folder (the test dist.make
 # makes it first), each a test of its own: the build takes them from the
-# labels of the case statement below, and what a check needs, flavours and
-# commands, from the comment on its label's line. ARTEFACTS is what must have
-# been made, by kind (source, dos, windows, linux, package), a comma between.
-#   check.sh CHECK BUILD SOURCE VERSION MACHINE ARTEFACTS STATIC CEILING PROGRAM TESTDATA NAME:STATUS...
+# labels of the case statement below, and what a check needs, from the
+# comment on its label's line (cmake/tests.cmake, script_tests). ARTEFACTS
+# is what must have been made, by kind (source, dos, windows, linux,
+# package), a comma between.
+#   check.sh CHECK BUILD SOURCE VERSION MACHINE ARTEFACTS CEILING PROGRAM TESTDATA NAME:STATUS...
 set -u
-what=$1 build=$2 src=$3 version=$4 machine=$5 artefacts=$6 static=$7 ceiling=$8 program=$9
+what=$1 build=$2 src=$3 version=$4 machine=$5 artefacts=$6 ceiling=$7 program=$8 data=$9
 shift 9
-data=$1
-shift
 . "$(dirname "$0")/../test/harness.sh"
 
 source=$build/maxgap-$version.tar.gz
@@ -38,18 +37,17 @@ crlf() {
 # indented lines whose first begins with PROMPT, into $tmp/commands (the
 # lines after PROMPT) and $tmp/said (the others, what the commands print).
 readme() {
-    tr -d '\r' <"$1" | P=$2 awk '
-        index($0, "  " ENVIRON["P"]) == 1 { on = 1 }
+    tr -d '\r' <"$1" | P=$2 C=$tmp/commands S=$tmp/said awk '
+        BEGIN { p = ENVIRON["P"]; printf "" >ENVIRON["C"]; printf "" >ENVIRON["S"] }
+        index($0, "  " p) == 1 { on = 1 }
         !/^  ./ { on = 0 }
-        on { print substr($0, 3) }' >"$tmp/session"
-    P=$2 awk 'index($0, ENVIRON["P"]) == 1 { print substr($0, length(ENVIRON["P"]) + 1) }' \
-        "$tmp/session" >"$tmp/commands"
-    P=$2 awk 'index($0, ENVIRON["P"]) != 1' "$tmp/session" >"$tmp/said"
+        on && index($0, "  " p) == 1 { print substr($0, 3 + length(p)) >ENVIRON["C"]; next }
+        on { print substr($0, 3) >ENVIRON["S"] }'
     [ -s "$tmp/commands" ] || fail "no session in $(basename "$1")"
 }
-# epoch: the time every artefact must carry, from one source that make dist
-# does not read: SOURCE_DATE_EPOCH, else the commit's time that git archive
-# wrote into the source archive, else 1980-01-01.
+# epoch: the time every artefact must carry, from a source other than
+# dist/epoch.sh: SOURCE_DATE_EPOCH, else the commit's time that git archive
+# wrote into the made source archive, else 1980-01-01.
 epoch() {
     if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
         echo "$SOURCE_DATE_EPOCH"
@@ -154,7 +152,7 @@ linux) # static readelf
     printf '%s\n' . "./$top" "./$top/LICENSE" "./$top/README" "./$top/maxgap" "./$top/maxgap.1" >"$tmp/want"
     same members "$tmp/got" "$tmp/want"
     bin=$tmp/x/$top/maxgap
-    cmp -s "$bin" "$static" || fail "$top/maxgap is not this build's maxgap-static"
+    cmp -s "$bin" "$build/maxgap-static" || fail "$top/maxgap is not this build's maxgap-static"
     readelf -lW "$bin" | grep -E 'INTERP|DYNAMIC' && fail "$top/maxgap is not statically linked"
     readelf -SW "$bin" | grep -F .symtab && fail "$top/maxgap is not stripped"
     size=$(wc -c <"$bin")

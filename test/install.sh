@@ -24,7 +24,7 @@ unput() {
 }
 # tree DIR: what DIR holds, folders with a / at the end.
 tree() {
-    (cd "$1" && find . -mindepth 1 \( -type d -printf '%P/\n' \) -o -printf '%P\n' | sort)
+    (cd "$1" && find . ! -name . \( -type d -exec printf '%s/\n' {} \; -o -print \) | sort)
 }
 
 p=$tmp/p

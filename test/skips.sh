@@ -16,7 +16,8 @@ if [ -s "$list" ]; then
 fi
 [ -f "$report" ] || exit 0
 tr '>' '\n' <"$report" | sed -n 's/.*<testcase name="\([^"]*\)".*status="notrun".*/\1/p' | sort >"$1/skipped"
-sed 's/: .*//' "$list" | sort >"$1/listed"
+tr '>' '\n' <"$report" | sed -n 's/.*<testcase name="\([^"]*\)".*/\1/p' | sort >"$1/reported"
+sed 's/: .*//' "$list" | sort | comm -12 - "$1/reported" >"$1/listed"
 st=0
 for t in $(comm -23 "$1/skipped" "$1/listed"); do
     echo "FAIL: $t was skipped, and the list does not say why"
