@@ -13,8 +13,8 @@ export MAKEFLAGS
 ## build      build the program, the other flavours' programs and the tests, in build/
 # The build is configured the first time, or when CMAKE_FLAGS are given; after
 # that it configures itself again whenever its CMake files change.
-configure = [ -f $(BUILD)/CMakeCache.txt ] && [ -z "$(CMAKE_FLAGS)" ] || cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-compile = cmake --build $(BUILD) -j $(JOBS)
+configure = [ -f "$(BUILD)/CMakeCache.txt" ] && [ -z "$(CMAKE_FLAGS)" ] || cmake -S . -B "$(BUILD)" $(CMAKE_FLAGS)
+compile = cmake --build "$(BUILD)" -j $(JOBS)
 build:
 	@$(configure)
 	@$(compile)
@@ -26,34 +26,35 @@ help:
 run:
 	@$(configure)
 	@$(compile) --target maxgap
-	./$(BUILD)/maxgap < examples/sample.txt
+	"$(BUILD)/maxgap" < examples/sample.txt
 
 ## check      build everything, run every test, and list each test skipped and why
 # The set-up comes first, and the build is configured again after it, so that
 # it finds what was installed; only its notices are shown.
 check: setup
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) --log-level=NOTICE >/dev/null
+	@cmake -S . -B "$(BUILD)" $(CMAKE_FLAGS) --log-level=NOTICE >/dev/null
 	@$(compile)
-	@st=0; (cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --output-junit ctest.xml) || st=$$?; \
-		sh test/skips.sh $(BUILD) || st=1; exit $$st
+	@st=0; (cd "$(BUILD)" && ctest --output-on-failure -j $(JOBS) --output-junit ctest.xml) || st=$$?; \
+		sh test/skips.sh "$(BUILD)" || st=1; exit $$st
 
 setup:
 	@sh test/setup.sh check
 
 ## install    install under PREFIX (/usr/local; DESTDIR is honoured)
-# make uninstall removes what the last make install put, as CMake lists it in
-# install_manifest.txt, with the folders that it made (cmake/install.cmake).
+# PREFIX and DESTDIR reach cmake/install.sh as they were given, whatever
+# they hold; it says what it does and what make uninstall removes.
 PREFIX ?= /usr/local
+export PREFIX
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	@sh cmake/install.sh install "$(BUILD)"
 
-## uninstall  remove what the last make install put, and the folders it made
+## uninstall  remove what the last make install put, and maxgap's own folders
 uninstall:
-	@cmake -DMANIFEST=$(BUILD)/install_manifest.txt -P cmake/uninstall.cmake
+	@sh cmake/install.sh uninstall "$(BUILD)"
 
 ## package    the Debian package, build/maxgap_VERSION_ARCH.deb
 package: build
-	cd $(BUILD) && cpack
+	@$(compile) --target deb
 
 ## dist       the release in build/: the package, the archives and SHA256SUMS
 # Every time in them is the last commit's, unless SOURCE_DATE_EPOCH says
@@ -113,4 +114,4 @@ cross:
 
 ## clean      remove every build folder, build/ and build-*/
 clean:
-	rm -rf $(BUILD) build-*
+	rm -rf "$(BUILD)" build-*

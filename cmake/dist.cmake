@@ -17,7 +17,6 @@ set(dist_fields
   "Copying-policy=${MAXGAP_LICENSE}")
 find_program(MANDOC mandoc)
 find_program(PYTHON3 python3)
-find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 
 set(dist_args --version ${PROJECT_VERSION} --source ${PROJECT_SOURCE_DIR}
   --manual ${CMAKE_BINARY_DIR}/maxgap.1)
@@ -50,16 +49,12 @@ else()
   list(APPEND dist_args --left-out "linux-${linux_machine} (no static program under the sanitizers)")
 endif()
 
-# The package first, so that the sums cover it; a build for another machine
-# makes none.
-set(dist_package)
-if(CMAKE_CROSSCOMPILING)
-  list(APPEND dist_args --left-out "the package (made by the build for the machine it runs on)")
-elseif(NOT DPKG_SHLIBDEPS OR NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
-  list(APPEND dist_args --left-out "the package (no dpkg or dpkg-shlibdeps; Debian: dpkg-dev)")
+# The package first, so that the sums cover it (cmake/package.cmake).
+if(package_why)
+  list(APPEND dist_args --left-out "the package (${package_why})")
 else()
-  set(dist_package COMMAND ${CMAKE_CPACK_COMMAND} --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake)
   list(APPEND dist_args --package ${CMAKE_BINARY_DIR}/${package_file})
+  list(APPEND dist_depends deb)
   list(APPEND dist_made package)
 endif()
 # The build for this machine also gathers the builds for the others.
@@ -69,8 +64,7 @@ endif()
 
 if(PYTHON3)
   add_custom_target(dist
-    ${dist_package}
-    COMMAND ${PYTHON3} ${PROJECT_SOURCE_DIR}/dist/archives.py ${CMAKE_BINARY_DIR} ${dist_args} --sums
+    COMMAND ${PYTHON3} ${PROJECT_SOURCE_DIR}/dist/archives.py ${CMAKE_BINARY_DIR} ${dist_args}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     VERBATIM)
   add_dependencies(dist ${dist_depends})

@@ -5,43 +5,6 @@ include(GNUInstallDirs)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-# The folders that the installation puts files in: those that are not there
-# when it begins, and the folders above them that are not either, it makes,
-# and it lists them in its manifest after its files, each with a / at the
-# end, so that make uninstall removes them again, and never a folder that
-# was there before. A folder that an earlier installation made, as its
-# manifest lists it, stays listed.
-set(folders ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_MANDIR}/man1 ${CMAKE_INSTALL_DOCDIR})
-foreach(f IN LISTS flavours)
-  if(${f}_built)
-    list(APPEND folders ${CMAKE_INSTALL_DATADIR}/maxgap/${f})
-  endif()
-endforeach()
-install(CODE "set(maxgap_folders \"${folders}\")")
-install(CODE [[
-  set(made)
-  set(manifest "${CMAKE_BINARY_DIR}/install_manifest.txt")
-  if(CMAKE_INSTALL_COMPONENT)
-    set(manifest "${CMAKE_BINARY_DIR}/install_manifest_${CMAKE_INSTALL_COMPONENT}.txt")
-  endif()
-  if(EXISTS "${manifest}")
-    file(STRINGS "${manifest}" lines REGEX "/$")
-    foreach(d IN LISTS lines)
-      if(IS_DIRECTORY "${d}")
-        list(APPEND made "${d}")
-      endif()
-    endforeach()
-  endif()
-  foreach(d IN LISTS maxgap_folders)
-    cmake_path(SET p NORMALIZE "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${d}")
-    while(NOT EXISTS "${p}" AND NOT p STREQUAL "/")
-      list(APPEND made "${p}/")
-      get_filename_component(p "${p}" DIRECTORY)
-    endwhile()
-  endforeach()
-  list(REMOVE_DUPLICATES made)
-]])
-
 # The manual page and the changelog, dated at each build (cmake/texts.cmake).
 add_custom_target(texts ALL
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DBINARY=${CMAKE_BINARY_DIR}
@@ -58,13 +21,28 @@ foreach(f IN LISTS flavours)
     install(FILES ${${f}_path} DESTINATION ${CMAKE_INSTALL_DATADIR}/maxgap/${f})
   endif()
 endforeach()
-# CMake's manifest names the files without DESTDIR: with it, the files as
-# they were put, so that make uninstall removes those, and not the files of
-# the same names on the system itself.
+# The manifest, install_manifest.txt, that make uninstall reads
+# (cmake/install.sh): first the folder installed into, DESTDIR and the
+# prefix, with a / at the end; then the files, where they were put (CMake
+# names them without DESTDIR, which would have make uninstall remove the
+# system's files of the same names); then the folders of maxgap's own,
+# deepest first, each with a / at the end, which make uninstall removes when
+# they are empty. The folders it shares with other programs, such as bin/
+# and share/man/man1/, stay.
+set(own)
+foreach(f IN LISTS flavours)
+  if(${f}_built)
+    list(APPEND own ${CMAKE_INSTALL_DATADIR}/maxgap/${f}/)
+  endif()
+endforeach()
+list(APPEND own ${CMAKE_INSTALL_DATADIR}/maxgap/ ${CMAKE_INSTALL_DOCDIR}/)
+install(CODE "set(maxgap_own \"${own}\")")
 install(CODE [[
+  set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
   if(DEFINED ENV{DESTDIR} AND NOT "$ENV{DESTDIR}" STREQUAL "")
     list(TRANSFORM CMAKE_INSTALL_MANIFEST_FILES PREPEND "$ENV{DESTDIR}")
   endif()
-  list(APPEND CMAKE_INSTALL_MANIFEST_FILES ${made})
+  list(TRANSFORM maxgap_own PREPEND "${root}/")
+  set(CMAKE_INSTALL_MANIFEST_FILES "${root}/" ${CMAKE_INSTALL_MANIFEST_FILES} ${maxgap_own})
 ]])
 include(cmake/package.cmake)

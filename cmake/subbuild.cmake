@@ -9,6 +9,11 @@ set(old)
 if(EXISTS ${BINARY}/CMakeCache.txt AND EXISTS ${BINARY}/args)
   file(READ ${BINARY}/args old)
 endif()
+# Its toolchain is its own: the flags a packager exports for the host's
+# compiler and linker (dpkg-buildflags) are not for it.
+foreach(v CFLAGS CXXFLAGS CPPFLAGS LDFLAGS)
+  unset(ENV{${v}})
+endforeach()
 if(NOT old STREQUAL "${args}")
   execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} ${args} --log-level=NOTICE
     OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)

@@ -288,17 +288,20 @@ else()
   skip_test(doc.lint "no mandoc (Debian: mandoc)")
 endif()
 
-# make install and make uninstall, under a scratch prefix with folders of its
-# own, and the manual page installed read by man. The package's installation
-# writes the same manifest: never at the same time.
+# make install and make uninstall, as a user types them, with a build of the
+# test's own of the flavours this one makes (test/install.sh).
 set(installed)
+set(flavour_flags)
 foreach(f IN LISTS flavours)
+  string(TOUPPER ${f} name)
+  list(APPEND flavour_flags -DWITH_${name}=${${f}_built})
   if(${f}_built)
     list(APPEND installed share/maxgap/${f}/${${f}_program})
   endif()
 endforeach()
-shell_test(install NEEDS man LOCK manifest SH ${PROJECT_SOURCE_DIR}/test/install.sh ${CMAKE_BINARY_DIR}
-  ${PROJECT_SOURCE_DIR} ${data} ${installed})
+list(JOIN flavour_flags " " flavour_flags)
+shell_test(install REQUIRES native NEEDS python3 man setpriv TIMEOUT 900 SH ${PROJECT_SOURCE_DIR}/test/install.sh
+  ${PROJECT_SOURCE_DIR} ${data} ${flavour_flags} ${installed})
 
 # The release: make dist, as the test that the others stand on, then the
 # checks of dist/check.sh over what it made, each a test of its own. The
@@ -307,7 +310,7 @@ shell_test(install NEEDS man LOCK manifest SH ${PROJECT_SOURCE_DIR}/test/install
 set(max_static_bytes 1048576)
 if(PYTHON3)
   add_test(NAME dist.make COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target dist)
-  set_tests_properties(dist.make PROPERTIES FIXTURES_SETUP dist TIMEOUT 900 RESOURCE_LOCK manifest)
+  set_tests_properties(dist.make PROPERTIES FIXTURES_SETUP dist TIMEOUT 900)
 else()
   skip_test(dist.make "no python3 (Debian: python3)")
 endif()

@@ -6,13 +6,14 @@ time of its own, and the texts for Windows and DOS have CR LF line ends.
 
   archives.py OUT --version V --source DIR --manual PAGE [--mandoc MANDOC]
       [--zip FLAVOUR=PROGRAM]... [--linux MACHINE=PROGRAM]... [--cross]
-      [--package DEB] [--left-out WHAT]... [--field FIELD=VALUE]... [--sums]
+      [--package DEB] [--left-out WHAT]... [--field FIELD=VALUE]...
 
 makes in OUT, from the source folder DIR, the source archive; a zip for
 each --zip (dos or windows; they need MANDOC for the manual page's text);
 a Linux archive for each --linux and, with --cross, for each build-*/
-folder of DIR that builds for Linux on another machine; and with --sums,
-SHA256SUMS over what it made and DEB. It says in one line what it left out,
+folder of DIR that builds for Linux on another machine; and SHA256SUMS
+over what it made and DEB. It says in one line what it made, DEB among
+it, and in another what it left out,
 and why: each --left-out, a cross build that fails, the zips without
 MANDOC. Only the source archive must be made; its status is 0 when it made
 what it could.
@@ -44,13 +45,15 @@ ap.add_argument("--cross", action="store_true")
 ap.add_argument("--package")
 ap.add_argument("--left-out", action="append", default=[])
 ap.add_argument("--field", action="append", default=[])
-ap.add_argument("--sums", action="store_true")
 opt = ap.parse_args()
 version, src = opt.version, opt.source
 left = list(opt.left_out)
 
-epoch = int(subprocess.run(["sh", os.path.join(here, "epoch.sh"), src], stdout=subprocess.PIPE,
-                           text=True, check=True).stdout)
+# What epoch.sh says of a date of 1980 the build said when it dated the texts.
+got = subprocess.run(["sh", os.path.join(here, "epoch.sh"), src], capture_output=True, text=True)
+if got.returncode != 0:
+    sys.exit(got.stderr.strip())
+epoch = int(got.stdout)
 when = datetime.datetime.fromtimestamp(epoch, datetime.timezone.utc)
 # A zip holds times from 1980 to 2107 alone.
 stamp = min(max(when.timetuple()[:6], (1980, 1, 1, 0, 0, 0)), (2107, 12, 31, 23, 59, 58))
@@ -269,13 +272,13 @@ for machine, program in linux:
             (f"{top}/README", readme("linux", machine).encode(), False),
             (f"{top}/LICENSE", licence.encode(), False)])
 
-if opt.sums:
-    sums = sorted(made + ([os.path.relpath(opt.package, opt.out)] if opt.package else []))
-    with open(os.path.join(opt.out, "SHA256SUMS"), "w") as f:
-        for name in sums:
-            with open(os.path.join(opt.out, name), "rb") as g:
-                f.write(f"{hashlib.sha256(g.read()).hexdigest()}  {name}\n")
-    made.append("SHA256SUMS")
+if opt.package:
+    made.insert(0, os.path.relpath(opt.package, opt.out))
+with open(os.path.join(opt.out, "SHA256SUMS"), "w") as f:
+    for name in sorted(made):
+        with open(os.path.join(opt.out, name), "rb") as g:
+            f.write(f"{hashlib.sha256(g.read()).hexdigest()}  {name}\n")
+made.append("SHA256SUMS")
 
 print(f"made in {opt.out}: {', '.join(made)}")
 if left:

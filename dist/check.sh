@@ -173,9 +173,11 @@ fixed)
     # and the package: every time in them, their compression's headers, the
     # members' owners, modes and order (fixed.py), and the texts' dates.
     e=$(epoch)
-    ls "$build"/maxgap-"$version"*.tar.gz "$build"/maxgap-"$version"*.zip "$dos" $package 2>/dev/null |
-        sort -u >"$tmp/all"
-    python3 "$(dirname "$0")/fixed.py" "$e" $(cat "$tmp/all") || fails=$((fails + 1))
+    set --
+    for f in "$build"/maxgap-"$version"*.tar.gz "$build"/maxgap-"$version"*.zip "$dos" "$package"; do
+        [ ! -f "$f" ] || set -- "$@" "$f"
+    done
+    python3 "$(dirname "$0")/fixed.py" "$e" "$@" || fails=$((fails + 1))
     # The texts are dated so too: the manual page and the changelog's newest
     # entry.
     grep -qx "\.Dd $(date -u -d "@$e" '+%B %-d, %Y')" "$build/maxgap.1" ||

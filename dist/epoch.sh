@@ -4,7 +4,9 @@
 # builds convention asks; else the time of the commit they are made from,
 # which a source archive holds in dist/commit (git archive writes it there)
 # and a clone of the repository tells through git; else 1980-01-01, the
-# earliest time a zip can hold, said in one line on standard error.
+# earliest time a zip can hold, said in one line on standard error. A bad
+# SOURCE_DATE_EPOCH, or a clone whose git cannot be read, is said in one
+# line, and the status is 1.
 #   epoch.sh SOURCE
 set -u
 src=$1
@@ -23,10 +25,14 @@ case $commit in
 '' | *[!0-9]*) ;;
 *) echo "$commit"; exit 0 ;;
 esac
-# Only the repository whose top is SOURCE: an archive unpacked inside some
-# other repository is not that repository's commit.
-top=$(git -C "$src" rev-parse --show-toplevel 2>/dev/null) &&
-    [ "$(cd "$top" && pwd -P)" = "$(cd "$src" && pwd -P)" ] &&
-    git -C "$src" log -1 --format=%ct 2>/dev/null && exit 0
+# A clone holds .git at its top (an archive unpacked inside some other
+# repository is not that repository's commit); git that cannot read it (a
+# repository that another user owns, say) stops the build: its texts would
+# be dated 1980.
+if [ -e "$src/.git" ]; then
+    why=$(git -C "$src" log -1 --format=%ct 2>&1) && { echo "$why"; exit 0; }
+    echo "git cannot read the commit time of $src, so no date for the manual and the changelog: $(echo "$why" | head -n 1) (SOURCE_DATE_EPOCH sets the date)" >&2
+    exit 1
+fi
 echo "no commit time (no git, and no dist/commit from git archive): dated 1980-01-01; SOURCE_DATE_EPOCH sets the date" >&2
 echo 315532800

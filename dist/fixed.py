@@ -2,7 +2,8 @@
 build, and prints a line for each fault: every time in them is EPOCH (in a
 zip, the UTC time of EPOCH to the even second, as a zip keeps it), in the
 members and in the compression's header, which holds none; every member is
-owned by root, a folder or a program has mode 0755 and a text 0644; the
+owned by root, a folder or a program has mode 0755 and a text 0644, as
+has each member of a package's ar archive; the
 members of the tars that make dist makes stand sorted by name; a zip was
 made on a Unix, so that an unzip takes the modes. The status is 1 when there is a fault.
 
@@ -41,7 +42,7 @@ def mode(name, kind, m, executable):
 
 def tar(name, data, ordered=True):
     """A tar, gzipped or not; ordered, one of make dist's own, whose members
-    stand sorted by name (CPack fixes the order of the package's)."""
+    stand sorted by name (dpkg-deb fixes the order of the package's)."""
     if data[:2] == b"\x1f\x8b":
         gzip_header(name, data)
     with tarfile.open(fileobj=io.BytesIO(data)) as t:
@@ -76,6 +77,7 @@ def deb(name, data):
     while at < len(data):
         head = data[at:at + 60]
         member, mtime, uid, gid = head[:16].decode().strip(), int(head[16:28]), head[28:34], head[34:40]
+        mode(f"{name}: {member}", "file", int(head[40:48], 8), False)
         size = int(head[48:58])
         body = data[at + 60:at + 60 + size]
         if mtime != epoch:

@@ -19,10 +19,11 @@ fi
 
 # check WANTSTATUS WANTFILE REDIRECTIONS: runs the program under
 # /usr/bin/time, when memory is measured, with the redirections (a shell
-# string; the output goes to $tmp/out).
+# string, which names its files by their variables, so that a space in a
+# path stays in it; the output goes to $tmp/out).
 check() {
     time=
-    [ "$maxkib" != 0 ] && time="/usr/bin/time -o $tmp/kib -f %M"
+    [ "$maxkib" != 0 ] && time='/usr/bin/time -o "$tmp/kib" -f %M'
     eval "$time \${MAXGAP_RUN:-} \"\$bin\" $3" 2>"$tmp/err"
     st=$?
     [ -e "$tmp/out" ] || : >"$tmp/out"
@@ -34,10 +35,10 @@ check() {
 }
 
 case $what in
-stdin-closed) check 1 /dev/null "<&- >$tmp/out" ;;
-stdin-directory) check 1 /dev/null "</ >$tmp/out" ;;
-stdin-null) check 1 /dev/null "</dev/null >$tmp/out" ;;
-stdout-closed) check 2 /dev/null "<$data/sample.in >&-" ;;
+stdin-closed) check 1 /dev/null '<&- >"$tmp/out"' ;;
+stdin-directory) check 1 /dev/null '</ >"$tmp/out"' ;;
+stdin-null) check 1 /dev/null '</dev/null >"$tmp/out"' ;;
+stdout-closed) check 2 /dev/null '<"$data/sample.in" >&-' ;;
 broken-pipe)
     # Standard output is a pipe whose reading end is already closed: SIGPIPE
     # ends the program (a shell would report 128 + 13).
@@ -47,20 +48,20 @@ cr-flood)
     # 100 MB of carriage returns, then the sample.
     { head -c 100000000 /dev/zero | tr '\0' '\r'; cat "$data/sample.in"; } >"$tmp/in"
     made "$tmp/in" $((100000000 + $(wc -c <"$data/sample.in")))
-    check 0 "$data/sample.out" "<$tmp/in >$tmp/out"
+    check 0 "$data/sample.out" '<"$tmp/in" >"$tmp/out"'
     ;;
 random)
     # 100 MB of random bytes, the same every time: nothing like a terminating pair.
     python3 -c 'import random, sys; random.seed(7); sys.stdout.buffer.write(random.randbytes(10**8))' >"$tmp/in"
     made "$tmp/in" 100000000
-    check 1 /dev/null "<$tmp/in >$tmp/out"
+    check 1 /dev/null '<"$tmp/in" >"$tmp/out"'
     ;;
 million-digits)
     # 1, a million 0s and 7 is 7 modulo 65536, since 65536 divides 10^16:
     # the pair (7, 1) gives the sample's answer.
     { printf '3 1'; head -c 1000000 /dev/zero | tr '\0' 0; printf '7 1 0 0\n'; } >"$tmp/in"
     made "$tmp/in" 1000011
-    check 0 "$data/sample.out" "<$tmp/in >$tmp/out"
+    check 0 "$data/sample.out" '<"$tmp/in" >"$tmp/out"'
     ;;
 *)
     echo "no case $what"

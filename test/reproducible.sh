@@ -1,24 +1,34 @@
 #!/bin/sh
-# make dist from two clones of the repository made at
-# different times, in different folders, and from the source archive that
-# the first made, unpacked in an empty folder with no git: the package, every
-# archive and SHA256SUMS must be the same bytes all three times. Then every
-# test passes in the unpacked archive, with SOURCE_DATE_EPOCH set.
+# make dist from two clones of the repository made at different times, in
+# different folders, the second under umask 0002 with its build on tmpfs,
+# and from the source archive that the first made, unpacked in an empty
+# folder with no git: the package, every archive and SHA256SUMS must be the
+# same bytes all three times. Then every test passes in the unpacked
+# archive, with SOURCE_DATE_EPOCH set.
 #   reproducible.sh REPOSITORY
 set -u
 repo=$1
 . "$(dirname "$0")/harness.sh"
-# release K FOLDER: make dist in FOLDER, its artefacts copied to $tmp/K.
+# release K FOLDER [BUILD]: make dist in FOLDER, in its build/ or in BUILD,
+# its artefacts copied to $tmp/K.
 release() {
-    (cd "$2" && make dist >"$tmp/log$1" 2>&1) || { cat "$tmp/log$1"; exit 1; }
+    b=${3:-$2/build}
+    (cd "$2" && make dist BUILD="$b" >"$tmp/log$1" 2>&1) || { cat "$tmp/log$1"; exit 1; }
     mkdir "$tmp/$1"
-    (cd "$2/build" && cp -r maxgap_*.deb maxgap-[0-9]* SHA256SUMS "$tmp/$1")
+    (cd "$b" && cp -r maxgap_*.deb maxgap-[0-9]* SHA256SUMS "$tmp/$1")
 }
-for k in 1 2; do
-    git clone -q "$repo" "$tmp/clone$k"
-    release $k "$tmp/clone$k"
-    sleep 2
-done
+git clone -q "$repo" "$tmp/clone1"
+release 1 "$tmp/clone1"
+sleep 2
+# The second under the umask of many a user with a group of their own, in
+# a build folder on tmpfs where there is one, whose folders have other sizes.
+git clone -q "$repo" "$tmp/clone2"
+shm=
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    shm=$(mktemp -d /dev/shm/maxgap.XXXXXX)
+    trap 'rm -rf "$tmp" "$shm"' EXIT
+fi
+(umask 0002 && release 2 "$tmp/clone2" ${shm:+"$shm/build"}) || exit 1
 mkdir "$tmp/unpacked"
 for f in "$tmp"/1/maxgap-*.tar.gz; do
     case ${f##*/} in

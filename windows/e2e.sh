@@ -20,8 +20,8 @@ shift 3
 c="$WINEPREFIX/drive_c"
 cp "$exe" "$c/maxgap.exe"
 
-# Random inputs (random.py).
-python3 "$(dirname "$0")/random.py" "$c" || { echo "FAIL: random.py did not make the inputs"; exit 1; }
+# Random inputs (inputs.py).
+python3 "$(dirname "$0")/inputs.py" "$c" || { echo "FAIL: inputs.py did not make the inputs"; exit 1; }
 
 # The launches, one a line: the name of its files, then the command.
 {

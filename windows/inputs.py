@@ -2,7 +2,7 @@
 numbers in every form, blanks, carriage returns, a Ctrl-Z now and then, and
 some bytes that are none of these, the same every time.
 
-  random.py OUT
+  inputs.py OUT
 """
 import random
 import sys
