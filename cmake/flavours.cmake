@@ -9,7 +9,7 @@
 #                    whether the toolchain can
 #   FLAVOUR_why      why it is not, in a few words
 #   FLAVOUR_missing  empty when it is built, else what a test that needs it
-#                    says when it is skipped (cmake/tests.cmake, REQUIRES)
+#                    says when it is skipped (cmake/tests.cmake, needs)
 # Installation, make dist and the tests take the programs from here; a
 # program left out is said in one line.
 set(flavours dos windows)

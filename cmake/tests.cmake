@@ -28,35 +28,22 @@ foreach(row IN LISTS packages)
   set(package_of_${command} ${package})
 endforeach()
 
-# skip_test(NAME WHY): a test that is reported as skipped, saying why; the
-# reasons are also listed in the build folder's file skips, which make check
-# shows after the tests, and holds to what CTest skipped (test/skips.sh).
+# skip_test(NAME WHY [PACKAGE...]): a test that is reported as skipped,
+# saying why; each is also a line of the build folder's file skips, the
+# test's name, why and the packages that would let it run, a tab between,
+# which make check shows after the tests (test/skips.sh).
 file(WRITE ${CMAKE_BINARY_DIR}/skips "")
 function(skip_test name why)
   add_test(NAME ${name} COMMAND sh -c "echo '${name} skipped: ${why}'; exit 77")
   set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
-  file(APPEND ${CMAKE_BINARY_DIR}/skips "${name}: ${why}\n")
+  list(JOIN ARGN " " packages)
+  file(APPEND ${CMAKE_BINARY_DIR}/skips "${name}\t${why}\t${packages}\n")
 endfunction()
 
-# needs(VAR COMMAND...): VAR is empty when every command is found, else it
-# names each one missing with its package.
-function(needs var)
-  set(why)
-  foreach(command IN LISTS ARGN)
-    string(MAKE_C_IDENTIFIER "have_${command}" found)
-    find_program(${found} ${command})
-    if(NOT ${found})
-      list(APPEND why "no ${command} (Debian: ${package_of_${command}})")
-    endif()
-  endforeach()
-  list(JOIN why ", " why)
-  set(${var} "${why}" PARENT_SCOPE)
-endfunction()
-
-# What a test may require besides commands, each a name W whose W_missing
-# is empty when it is there, else says why a test that requires it is
-# skipped: each flavour's program (cmake/flavours.cmake), the static program
-# and a build that runs on this machine.
+# What a test may need besides commands, each a name W whose W_missing is
+# empty when it is there, else says why a test that needs it is skipped:
+# each flavour's program (cmake/flavours.cmake), the static program and a
+# build that runs on this machine.
 set(static_missing "")
 if(NOT TARGET maxgap-static)
   set(static_missing "no static program under the sanitizers")
@@ -66,34 +53,69 @@ if(CMAKE_CROSSCOMPILING)
   set(native_missing "it runs the program as a user does, on the machine it is built for")
 endif()
 
-# shell_test(NAME [SERIAL] [REQUIRES W...] [NEEDS COMMAND...] [TIMEOUT SECONDS]
-#            [ENV NAME=VALUE...] [FIXTURE F] [LOCK L] SH ARGS...):
-# sh ARGS, as the test NAME, when what it requires is there and the commands
-# it needs are found; SERIAL runs it
-# alone (wine sometimes fails a launch when several run at once), FIXTURE
-# after the test that sets the fixture F up, LOCK never beside another test
-# that takes the lock L. The scripts run the program through the harness
+# needs(WHY PACKAGES FOR WORD...): what FOR needs, each WORD one of the names
+# above or a command of test/packages. WHY is empty when all is there, else
+# says what is missing; PACKAGES lists the packages of the missing commands.
+# Any other word stops the configure: a test must not be skipped for want
+# of a word misspelt.
+function(needs why_var packages_var for)
+  set(why)
+  set(packages)
+  foreach(w IN LISTS ARGN)
+    if(DEFINED ${w}_missing)
+      if(${w}_missing)
+        list(APPEND why "${${w}_missing}")
+      endif()
+    elseif(DEFINED package_of_${w})
+      string(MAKE_C_IDENTIFIER "have_${w}" found)
+      find_program(${found} ${w})
+      if(NOT ${found})
+        list(APPEND why "no ${w}")
+        list(APPEND packages ${package_of_${w}})
+      endif()
+    else()
+      message(FATAL_ERROR "${for} needs '${w}', which is neither a command of test/packages "
+        "nor one of static, native, ${flavours}")
+    endif()
+  endforeach()
+  list(JOIN why ", " why)
+  if(packages)
+    list(REMOVE_DUPLICATES packages)
+    list(JOIN packages " " p)
+    string(APPEND why " (Debian: ${p})")
+  endif()
+  set(${why_var} "${why}" PARENT_SCOPE)
+  set(${packages_var} ${packages} PARENT_SCOPE)
+endfunction()
+
+# shell_test(NAME [SERIAL] [NEEDS WORD...] [TIMEOUT SECONDS] [ENV NAME=VALUE...]
+#            [SETUP F] [FIXTURE F] [LOCK L] SH ARGS... | COMMAND ARGS...):
+# sh ARGS, or the command, as the test NAME, when what it needs is there
+# (needs, above); SERIAL runs it alone (wine sometimes fails a launch when
+# several run at once), SETUP makes it the one that sets the fixture F up,
+# FIXTURE runs it after that one, LOCK never beside another test that takes
+# the lock L. The scripts run the program through the harness
 # (test/harness.sh), which puts the emulator of a cross build in front of it.
 list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
 function(shell_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "SERIAL" "TIMEOUT;FIXTURE;LOCK" "REQUIRES;NEEDS;ENV;SH")
-  foreach(w IN LISTS arg_REQUIRES)
-    if(${w}_missing)
-      skip_test(${name} "${${w}_missing}")
-      return()
-    endif()
-  endforeach()
-  needs(why ${arg_NEEDS})
+  cmake_parse_arguments(PARSE_ARGV 1 arg "SERIAL" "TIMEOUT;SETUP;FIXTURE;LOCK" "NEEDS;ENV;SH;COMMAND")
+  needs(why packages "test ${name}" ${arg_NEEDS})
   if(why)
-    skip_test(${name} "${why}")
+    skip_test(${name} "${why}" ${packages})
     return()
   endif()
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 60)
   endif()
-  add_test(NAME ${name} COMMAND sh ${arg_SH})
+  if(arg_SH)
+    set(arg_COMMAND sh ${arg_SH})
+  endif()
+  add_test(NAME ${name} COMMAND ${arg_COMMAND})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "MAXGAP_RUN=${emulator};${arg_ENV}"
     TIMEOUT ${arg_TIMEOUT} RUN_SERIAL ${arg_SERIAL})
+  if(arg_SETUP)
+    set_tests_properties(${name} PROPERTIES FIXTURES_SETUP ${arg_SETUP})
+  endif()
   if(arg_FIXTURE)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${arg_FIXTURE})
   endif()
@@ -102,54 +124,32 @@ function(shell_test name)
   endif()
 endfunction()
 
-# script_checks(SCRIPT VAR): the checks of an end-to-end script, each a label
-# alone at the start of a line of its case statement ("name)"): the script
-# names them, once. A comment on the label's line names what the check
-# needs, in VAR_needs_NAME: what it requires (shell_test) and commands.
-function(script_checks script var)
-  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script})
-  file(STRINGS ${script} lines REGEX "^[a-z][a-z0-9-]*\\)")
-  set(labels)
-  foreach(line IN LISTS lines)
-    string(REGEX REPLACE "\\).*" "" label "${line}")
-    set(words)
-    if(line MATCHES "# *(.*)$")
-      string(REGEX MATCHALL "[^ ]+" words "${CMAKE_MATCH_1}")
-    endif()
-    list(APPEND labels ${label})
-    set(${var}_needs_${label} ${words} PARENT_SCOPE)
-  endforeach()
-  set(${var} ${labels} PARENT_SCOPE)
-endfunction()
-
 # script_tests(PREFIX SCRIPT [SERIAL] [TIMEOUT S] [FIXTURE F] [LOCK L]
-#              [NEEDS COMMAND...] [ARGS...]): a test PREFIX.NAME for each
-# check NAME of SCRIPT, sh SCRIPT NAME ARGS..., needing what the label's
-# comment names and the commands given; the other options are shell_test's.
+#              [NEEDS WORD...] [ARGS...]): a test PREFIX.NAME for each check
+# NAME of SCRIPT, sh SCRIPT NAME ARGS...: each a label alone at the start
+# of a line of its case statement ("name)"), so that the script names them,
+# once. A check needs what NEEDS gives and what its label's line says in a
+# comment of one form, "# needs: WORD...". Any other comment is a comment.
 function(script_tests prefix script)
   cmake_parse_arguments(PARSE_ARGV 2 arg "SERIAL" "TIMEOUT;FIXTURE;LOCK" "NEEDS;ARGS")
-  script_checks(${script} checks)
-  foreach(t IN LISTS checks)
-    set(requires)
-    set(commands ${arg_NEEDS})
-    foreach(w IN LISTS checks_needs_${t})
-      if(DEFINED ${w}_missing)
-        list(APPEND requires ${w})
-      else()
-        list(APPEND commands ${w})
-      endif()
-    endforeach()
-    set(options)
-    if(arg_SERIAL)
-      list(APPEND options SERIAL)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script})
+  file(STRINGS ${script} lines REGEX "^[a-z][a-z0-9-]*\\)")
+  set(options)
+  if(arg_SERIAL)
+    list(APPEND options SERIAL)
+  endif()
+  foreach(o TIMEOUT FIXTURE LOCK)
+    if(arg_${o})
+      list(APPEND options ${o} ${arg_${o}})
     endif()
-    foreach(o TIMEOUT FIXTURE LOCK)
-      if(arg_${o})
-        list(APPEND options ${o} ${arg_${o}})
-      endif()
-    endforeach()
-    shell_test(${prefix}.${t} ${options} REQUIRES ${requires} NEEDS ${commands}
-      SH ${script} ${t} ${arg_ARGS})
+  endforeach()
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "\\).*" "" t "${line}")
+    set(words)
+    if(line MATCHES "^[^)]*\\).*# needs: *(.*)$")
+      string(REGEX MATCHALL "[^ ]+" words "${CMAKE_MATCH_1}")
+    endif()
+    shell_test(${prefix}.${t} ${options} NEEDS ${arg_NEEDS} ${words} SH ${script} ${t} ${arg_ARGS})
   endforeach()
 endfunction()
 
@@ -244,11 +244,8 @@ set(maxkib 4096)
 if(sanitized)
   set(maxkib 0)
 endif()
-script_checks(${PROJECT_SOURCE_DIR}/scan/hostile.sh checks)
-foreach(t IN LISTS checks)
-  shell_test(hostile.${t} NEEDS python3 /usr/bin/time SH ${PROJECT_SOURCE_DIR}/scan/hostile.sh
-    $<TARGET_FILE:maxgap> ${data} ${t} ${maxkib})
-endforeach()
+script_tests(hostile ${PROJECT_SOURCE_DIR}/scan/hostile.sh NEEDS python3 /usr/bin/time
+  ARGS $<TARGET_FILE:maxgap> ${data} ${maxkib})
 
 # The instructions the program spends on a byte of decimal input, counted by
 # callgrind on the input that gen, the benchmark's generator, makes: at most
@@ -282,11 +279,7 @@ shell_test(doc.examples NEEDS python3 SH ${PROJECT_SOURCE_DIR}/doc/examples.sh $
 # The manual page, as mandoc's linter sees it (MANDOC: cmake/dist.cmake),
 # warnings and worse: its one remark of style is on the name and version it
 # gives in .Os, which a page of a BSD system's own would leave to the system.
-if(MANDOC)
-  add_test(NAME doc.lint COMMAND ${MANDOC} -Tlint -W warning ${CMAKE_BINARY_DIR}/maxgap.1)
-else()
-  skip_test(doc.lint "no mandoc (Debian: mandoc)")
-endif()
+shell_test(doc.lint NEEDS mandoc COMMAND mandoc -Tlint -W warning ${CMAKE_BINARY_DIR}/maxgap.1)
 
 # make install and make uninstall, as a user types them, with a build of the
 # test's own of the flavours this one makes (test/install.sh).
@@ -300,7 +293,7 @@ foreach(f IN LISTS flavours)
   endif()
 endforeach()
 list(JOIN flavour_flags " " flavour_flags)
-shell_test(install REQUIRES native NEEDS python3 man setpriv TIMEOUT 900 SH ${PROJECT_SOURCE_DIR}/test/install.sh
+shell_test(install NEEDS native python3 man setpriv TIMEOUT 900 SH ${PROJECT_SOURCE_DIR}/test/install.sh
   ${PROJECT_SOURCE_DIR} ${data} ${flavour_flags} ${installed})
 
 # The release: make dist, as the test that the others stand on, then the
@@ -308,12 +301,8 @@ shell_test(install REQUIRES native NEEDS python3 man setpriv TIMEOUT 900 SH ${PR
 # static program carries the C library's start-up: 0.4 to 0.9 MB on the six
 # machines of make cross, measured 2026-12-24, under a ceiling of 1 MiB.
 set(max_static_bytes 1048576)
-if(PYTHON3)
-  add_test(NAME dist.make COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target dist)
-  set_tests_properties(dist.make PROPERTIES FIXTURES_SETUP dist TIMEOUT 900)
-else()
-  skip_test(dist.make "no python3 (Debian: python3)")
-endif()
+shell_test(dist.make NEEDS python3 SETUP dist TIMEOUT 900
+  COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target dist)
 list(JOIN dist_made "," artefacts)
 script_tests(dist ${PROJECT_SOURCE_DIR}/dist/check.sh SERIAL FIXTURE dist TIMEOUT 300 NEEDS python3
   ARGS ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION} ${linux_machine} ${artefacts}

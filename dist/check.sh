@@ -1,8 +1,9 @@
 #!/bin/sh
 # The checks of what make dist made in the build folder (the test dist.make
 # makes it first), each a test of its own: the build takes them from the
-# labels of the case statement below, and what a check needs, from the
-# comment on its label's line (cmake/tests.cmake, script_tests). ARTEFACTS
+# labels of the case statement below, and what a check needs, from a
+# "# needs:" comment on its label's line (cmake/tests.cmake, script_tests).
+# ARTEFACTS
 # is what must have been made, by kind (source, dos, windows, linux,
 # package), a comma between.
 #   check.sh CHECK BUILD SOURCE VERSION MACHINE ARTEFACTS CEILING PROGRAM TESTDATA NAME:STATUS...
@@ -93,7 +94,7 @@ source)
     fi
     [ ! -e "$top/.git" ] && [ ! -e "$top/build" ] || fail "the source archive holds .git or build/"
     ;;
-zips) # unzip mandoc
+zips) # needs: unzip mandoc
     # The members and their names (8.3 in the DOS archive, and the
     # archive's own), CR LF in every text, ASCII in DOS's, the DOS
     # package's description and its date, and the programs of this build.
@@ -141,7 +142,7 @@ zips) # unzip mandoc
             fail "MAXGAP.LSM is not between Begin3 and End"
     fi
     ;;
-linux) # static readelf
+linux) # needs: static readelf
     # Its folder and members, a program in it that is statically linked
     # and stripped, of at most CEILING bytes, and that agrees with the
     # build's own program on every end-to-end case.
@@ -198,22 +199,23 @@ sums)
     done
     (cd "$build" && sha256sum --quiet -c SHA256SUMS) || fail "sha256sum -c"
     ;;
-linux-readme) # static native
+linux-readme) # needs: static native
     # Every command of the Linux archive's README, as a user runs it in the
     # unpacked folder, a scratch root standing for /usr/local, with its
-    # bin/ on the PATH and share/man/ there and empty, as on a fresh system.
+    # bin/ on a PATH of the system's own folders and share/man/ there and
+    # empty, as on a fresh system: a maxgap installed elsewhere is not found.
     mkdir -p "$tmp/x" "$tmp/root/bin" "$tmp/root/share/man"
     (cd "$tmp/x" && tar xzf "$linux") || exit 1
     top=$tmp/x/maxgap-$version-linux-$machine
     readme "$top/README" '$ '
-    sed "s|/usr/local|$tmp/root|g" "$tmp/commands" >"$tmp/run.sh"
-    (cd "$top" && PATH=$tmp/root/bin:$PATH sh -e "$tmp/run.sh") >"$tmp/out" 2>"$tmp/err"
+    sed 's|/usr/local|"$root"|g' "$tmp/commands" >"$tmp/run.sh"
+    (cd "$top" && root=$tmp/root PATH=$tmp/root/bin:/usr/bin:/bin sh -e "$tmp/run.sh") >"$tmp/out" 2>"$tmp/err"
     st=$?
     tr -d '\r' <"$tmp/out" >"$tmp/got"
     expect "the README's session" "$tmp/got" "$tmp/said" $st 0 "$tmp/err"
     echo "$(wc -l <"$tmp/commands") commands of README, run"
     ;;
-windows-readme) # windows mandoc unzip wine /usr/lib/wine/wine64
+windows-readme) # needs: windows mandoc unzip wine /usr/lib/wine/wine64
     # Every command of the Windows zip's README, in cmd under wine, in the
     # unpacked folder.
     . "$(dirname "$0")/../windows/prefix.sh"
@@ -228,7 +230,7 @@ windows-readme) # windows mandoc unzip wine /usr/lib/wine/wine64
     expect "the README's session" "$tmp/got" "$tmp/said" $st 0
     echo "$(wc -l <"$tmp/commands") commands of README.txt, run in cmd"
     ;;
-dos-readme) # dos mandoc unzip dosbox
+dos-readme) # needs: dos mandoc unzip dosbox
     # Every command of the DOS zip's README, in the DOS emulator, the zip
     # unpacked in C:\MAXGAP; what they write to the console read back from
     # the screen.

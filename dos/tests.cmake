@@ -4,9 +4,9 @@
 set(max_com_bytes 2048)
 set(max_com_paragraphs 256)
 set(dos ${CMAKE_BINARY_DIR}/dos)
-shell_test(dos.code REQUIRES dos SH ${PROJECT_SOURCE_DIR}/dos/code.sh ${dos}/maxgap.elf)
-shell_test(dos.size REQUIRES dos SH ${PROJECT_SOURCE_DIR}/test/size.sh ${dos_path} ${max_com_bytes})
-shell_test(dos.e2e REQUIRES dos NEEDS dosbox TIMEOUT 300 SH ${PROJECT_SOURCE_DIR}/dos/e2e.sh
+shell_test(dos.code NEEDS dos SH ${PROJECT_SOURCE_DIR}/dos/code.sh ${dos}/maxgap.elf)
+shell_test(dos.size NEEDS dos SH ${PROJECT_SOURCE_DIR}/test/size.sh ${dos_path} ${max_com_bytes})
+shell_test(dos.e2e NEEDS dos dosbox TIMEOUT 300 SH ${PROJECT_SOURCE_DIR}/dos/e2e.sh
   ${dos_path} ${dos}/SCREEN.COM ${data} ${casepairs})
-shell_test(dos.memory REQUIRES dos NEEDS dosbox TIMEOUT 300 SH ${PROJECT_SOURCE_DIR}/dos/memory.sh
+shell_test(dos.memory NEEDS dos dosbox TIMEOUT 300 SH ${PROJECT_SOURCE_DIR}/dos/memory.sh
   ${dos} ${dos}/maxgap.elf ${data} ${max_com_paragraphs})

@@ -3,9 +3,9 @@
 # case, a label of the case statement below, is a test of its own, and must
 # give its status and output, with nothing on standard error, and, when
 # MAXKIB is not 0, a peak resident size of at most MAXKIB KiB.
-#   hostile.sh BIN TESTDATA CASE MAXKIB
+#   hostile.sh CASE BIN TESTDATA MAXKIB
 set -u
-bin=$1 data=$2 what=$3 maxkib=$4
+what=$1 bin=$2 data=$3 maxkib=$4
 . "$(dirname "$0")/../test/harness.sh"
 
 # With a standard stream closed, /usr/bin/time would hand its own file the

@@ -163,20 +163,21 @@ cp "$tmp/manifest" "$manifest"
 mk uninstall || fail "make uninstall"
 
 # Files the user may not remove: named, status 1, and the manifest kept for
-# a run that may. As root, the uninstall runs as nobody.
+# a run that may. Root runs it without the powers that pass over a folder's
+# mode.
 row=no-right
 p=$tmp/noright/p
 mk install PREFIX="$p" || fail "make install"
+chmod a-w "$p/bin"
 if [ "$(id -u)" = 0 ]; then
-    chmod -R a+rX "$tmp"
     (cd "$src" && env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS timeout 60 \
-        setpriv --reuid=nobody --regid=nogroup --clear-groups make uninstall BUILD="$build") >"$tmp/log" 2>&1
+        setpriv --bounding-set=-dac_override,-dac_read_search,-fowner \
+        make uninstall BUILD="$build") </dev/null >"$tmp/log" 2>&1
 else
-    chmod a-w "$p/bin"
     mk uninstall
 fi
 [ $? -ne 0 ] || fail "make uninstall without the right to remove said nothing"
-grep -q "^$p/bin/maxgap\$" "$tmp/log" || fail "make uninstall did not name $p/bin/maxgap"
+grep -q -x -F "$p/bin/maxgap" "$tmp/log" || fail "make uninstall did not name $p/bin/maxgap"
 [ -f "$p/bin/maxgap" ] && [ -f "$manifest" ] || fail "the file or the manifest is gone"
 chmod u+w "$p/bin"
 mk uninstall && [ ! -e "$p/bin/maxgap" ] && [ ! -e "$manifest" ] || fail "make uninstall with the right"
