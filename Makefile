@@ -68,21 +68,22 @@ dist: build
 # standard error.
 bench:
 	@{ $(configure) && $(compile) --target maxgap gen; } >&2
-	@bench/run.sh
+	@BUILD="$(BUILD)" bench/run.sh
 
 ## fuzz       fuzz the reader, FUZZ_TIME seconds (60) for each lane
-# The fuzz targets (fuzz/), one for each lane, with clang's libFuzzer; they
-# keep what they learn in build-fuzz/corpus-LANE, which make clean removes,
-# and stop at the first finding.
+# The fuzz targets (fuzz/), one for each lane, with clang's libFuzzer, built
+# in build/fuzz/; they keep what they learn in build/fuzz/corpus-LANE, which
+# make clean removes, and stop at the first finding.
 FUZZ_TIME ?= 60
 lanes = $(patsubst input/%/lane.h,%,$(wildcard input/*/lane.h))
+fuzz = $(BUILD)/fuzz
 fuzz:
-	cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++
-	cmake --build build-fuzz -j $(JOBS)
+	cmake -S fuzz -B "$(fuzz)" -DCMAKE_CXX_COMPILER=clang++
+	cmake --build "$(fuzz)" -j $(JOBS)
 	set -e; for lane in $(lanes); do \
-		mkdir -p build-fuzz/corpus-$$lane; \
-		build-fuzz/fuzz-$$lane -max_total_time=$(FUZZ_TIME) -timeout=10 \
-			-artifact_prefix=build-fuzz/$$lane- build-fuzz/corpus-$$lane fuzz/corpus; \
+		mkdir -p "$(fuzz)/corpus-$$lane"; \
+		"$(fuzz)/fuzz-$$lane" -max_total_time=$(FUZZ_TIME) -timeout=10 \
+			-artifact_prefix="$(fuzz)/$$lane-" "$(fuzz)/corpus-$$lane" fuzz/corpus; \
 	done
 
 ## dos        MAXGAP.COM alone, in build/dos/, or why it is not built
@@ -95,23 +96,26 @@ windows:
 	@$(configure)
 	@$(compile) --target windows
 
-## cross      build and test on other machines, under qemu-user, in build-MACHINE/
-# Linux on each machine that has a toolchain file in cmake/ over
-# cmake/cross.cmake, with Debian's cross compilers (CROSS="aarch64 i686" for
-# some). maxgap.exe is left to the native build. A toolchain file is given to
-# a build folder's first configure only: CMake reads it only then.
-CROSS ?= $(patsubst cmake/%.cmake,%,$(shell grep -l '^include(.*/cross.cmake)' cmake/*.cmake))
-toolchain = $$([ -f $(1)/CMakeCache.txt ] || echo -DCMAKE_TOOLCHAIN_FILE=$(2))
+## cross      build and test on other machines, under qemu-user, in build/cross/MACHINE/
+# Linux on each machine that has a toolchain file in cmake/machines/, named
+# as the GNU toolchain names it, with Debian's cross compilers (CROSS="aarch64
+# i686" for some). Each build's tests make and check its Linux archive, which
+# make dist then ships. maxgap.exe is left to the native build. A toolchain
+# file is given to a build folder's first configure only: CMake reads it
+# only then.
+CROSS ?= $(patsubst cmake/machines/%.cmake,%,$(wildcard cmake/machines/*.cmake))
+toolchain = $$([ -f "$(1)/CMakeCache.txt" ] || echo -DCMAKE_TOOLCHAIN_FILE=$(2))
 cross:
 	@set -e; for a in $(CROSS); do \
-		echo "== Linux on $$a, in build-$$a"; \
-		cmake -S . -B build-$$a $(call toolchain,build-$$a,cmake/$$a.cmake) -DWITH_WINDOWS=OFF \
+		b="$(BUILD)/cross/$$a"; \
+		echo "== Linux on $$a, in $$b"; \
+		cmake -S . -B "$$b" $(call toolchain,$$b,cmake/machines/$$a.cmake) -DWITH_WINDOWS=OFF \
 			--log-level=NOTICE $(CMAKE_FLAGS) >/dev/null; \
-		cmake --build build-$$a -j $(JOBS); \
-		st=0; (cd build-$$a && ctest --output-on-failure -j $(JOBS) --output-junit ctest.xml) || st=$$?; \
-		sh test/skips.sh build-$$a || st=1; [ $$st -eq 0 ]; \
+		cmake --build "$$b" -j $(JOBS); \
+		st=0; (cd "$$b" && ctest --output-on-failure -j $(JOBS) --output-junit ctest.xml) || st=$$?; \
+		sh test/skips.sh "$$b" || st=1; [ $$st -eq 0 ]; \
 	done
 
-## clean      remove every build folder, build/ and build-*/
+## clean      remove build/, every build in it, the fuzz corpora among them
 clean:
-	rm -rf "$(BUILD)" build-*
+	rm -rf build

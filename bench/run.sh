@@ -6,13 +6,16 @@
 # once, and kept. It prints the tables (bench/table.py), and nothing else, on
 # standard output, and ends with status 0 whether or not each goal is met;
 # its status is 1 only when it could not run. What the tools it runs print
-# goes to build/bench/bench.log, and its progress to standard error.
+# goes to BUILD/bench/bench.log, and its progress to standard error. BUILD
+# is the build it measures, build/ unless make is given another.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-maxgap=${MAXGAP:-$root/build/maxgap}
-gen=$root/build/gen
+build=${BUILD:-$root/build}
+case $build in /*) ;; *) build=$root/$build ;; esac
+maxgap=${MAXGAP:-$build/maxgap}
+gen=$build/gen
 data=${BENCH_DATA:-${TMPDIR:-/tmp}/maxgap-bench}
-tools=$root/build/bench
+tools=$build/bench
 runs=${RUNS:-10}
 mkdir -p "$data" "$tools"
 

@@ -1,12 +1,13 @@
 # Linux on another processor, with Debian's cross compiler for it; the tests
 # run under qemu-user, and GoogleTest is built from Debian's googletest
-# sources. Included by the toolchain file of each machine, cmake/MACHINE.cmake
-# (make cross CROSS=MACHINE), which sets two names first:
-#   cross_cpu   the processor as the GNU toolchain names it, the first word of
-#               the compiler's name and of its folder, /usr/CPU-linux-gnu
-#   cross_qemu  the emulator that runs its programs
-# The toolchain files of the other flavours stand in their own folders (dos/,
-# windows/), beside their start-up.
+# sources. Included by the toolchain file of each machine,
+# cmake/machines/MACHINE.cmake (make cross CROSS=MACHINE), named as the GNU
+# toolchain names the processor, the first word of the compiler's name and
+# of its folder, /usr/MACHINE-linux-gnu, and as the archives name it; it
+# sets cross_qemu, the emulator that runs its programs, first. The toolchain
+# files of the other flavours stand in their own folders (dos/, windows/),
+# beside their start-up.
+get_filename_component(cross_cpu "${CMAKE_TOOLCHAIN_FILE}" NAME_WE)
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${cross_cpu})
 set(CMAKE_C_COMPILER ${cross_cpu}-linux-gnu-gcc)

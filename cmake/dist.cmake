@@ -1,11 +1,11 @@
 # make dist: in the build folder, the release as the README lists it
 # (Install): the Debian package, made by the build for the machine it runs
 # on; the source archive; a zip for each flavour that is built; the Linux
-# archive of this machine and, in the build for this machine, of every build
-# for Linux on another machine (make cross); and SHA256SUMS over them
-# (dist/archives.py). What it cannot make it leaves out, saying why in one
-# line; the zips need mandoc for the manual page's text. The tests check
-# what it made (dist/check.sh).
+# archive of this machine and, in the build for this machine, the one that
+# each build for Linux on another machine made (make cross); and SHA256SUMS
+# over them (dist/archives.py). What it cannot make it leaves out, saying
+# why in one line; the zips need mandoc for the manual page's text. The
+# tests check what it made (dist/check.sh).
 set(dist_fields
   "Title=maxgap"
   "Version=${PROJECT_VERSION}"
@@ -20,29 +20,30 @@ find_program(PYTHON3 python3)
 
 set(dist_args --version ${PROJECT_VERSION} --source ${PROJECT_SOURCE_DIR}
   --manual ${CMAKE_BINARY_DIR}/maxgap.1)
-if(MANDOC)
-  list(APPEND dist_args --mandoc ${MANDOC})
-endif()
 foreach(field IN LISTS dist_fields)
   list(APPEND dist_args --field ${field})
 endforeach()
 # dist_made: what make dist must make, by kind (source, each flavour's zip,
-# linux, package), for its tests (dist/check.sh).
+# linux, package), for its tests (dist/check.sh). A zip holds the manual
+# page as text, which mandoc makes.
 set(dist_made source)
 set(dist_depends maxgap texts)
 foreach(f IN LISTS flavours)
-  if(${f}_built)
-    list(APPEND dist_args --zip ${f}=${${f}_path})
-    list(APPEND dist_depends ${f})
-    if(MANDOC)
-      list(APPEND dist_made ${f})
-    endif()
-  else()
+  if(NOT ${f}_built)
     list(APPEND dist_args --left-out "the ${${f}_system} zip (${${f}_program}: ${${f}_why})")
+  elseif(NOT MANDOC)
+    list(APPEND dist_args --left-out "the ${${f}_system} zip (no mandoc for the manual page's text; Debian: mandoc)")
+  else()
+    list(APPEND dist_args --zip ${f} ${${f}_system} ${${f}_path})
+    list(APPEND dist_depends ${f})
+    list(APPEND dist_made ${f})
   endif()
 endforeach()
+if(MANDOC)
+  list(APPEND dist_args --mandoc ${MANDOC})
+endif()
 if(TARGET maxgap-static)
-  list(APPEND dist_args --linux ${linux_machine}=$<TARGET_FILE:maxgap-static>)
+  list(APPEND dist_args --linux ${linux_machine} $<TARGET_FILE:maxgap-static>)
   list(APPEND dist_depends maxgap-static)
   list(APPEND dist_made linux)
 else()
@@ -57,9 +58,10 @@ else()
   list(APPEND dist_depends deb)
   list(APPEND dist_made package)
 endif()
-# The build for this machine also gathers the builds for the others.
+# The build for this machine also ships the Linux archive that each build
+# for another machine in it made and checked (make cross).
 if(NOT CMAKE_CROSSCOMPILING)
-  list(APPEND dist_args --cross)
+  list(APPEND dist_args --cross ${CMAKE_BINARY_DIR}/cross)
 endif()
 
 if(PYTHON3)

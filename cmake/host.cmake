@@ -22,8 +22,7 @@ target_link_options(maxgap PRIVATE ${hardening_links})
 # on any Linux of its machine, whatever its C library. The sanitizers'
 # run-time libraries do not link statically: no such program under them.
 # The machine is named as the GNU toolchain names it (x86_64, powerpc64le),
-# as such archives are; a build for another machine keeps its name in the
-# cache, where make dist in the host's build finds it.
+# as such archives are, and as cmake/machines/ names the others.
 set(linux_machine ${CMAKE_SYSTEM_PROCESSOR})
 if(linux_machine STREQUAL ppc64le)
   set(linux_machine powerpc64le)
@@ -35,9 +34,6 @@ endif()
 if(CMAKE_SYSTEM_NAME STREQUAL Linux AND NOT sanitized)
   program(maxgap-static)
   target_link_options(maxgap-static PRIVATE -static -s)
-  if(CMAKE_CROSSCOMPILING)
-    set(MAXGAP_CROSS_MACHINE ${linux_machine} CACHE INTERNAL "")
-  endif()
 endif()
 
 include(cmake/flavours.cmake)

@@ -5,18 +5,17 @@ in a fixed order with fixed owners and modes, the compression carries no
 time of its own, and the texts for Windows and DOS have CR LF line ends.
 
   archives.py OUT --version V --source DIR --manual PAGE [--mandoc MANDOC]
-      [--zip FLAVOUR=PROGRAM]... [--linux MACHINE=PROGRAM]... [--cross]
-      [--package DEB] [--left-out WHAT]... [--field FIELD=VALUE]...
+      [--zip FLAVOUR SYSTEM PROGRAM]... [--linux MACHINE PROGRAM]...
+      [--cross FOLDER] [--package DEB] [--left-out WHAT]... [--field FIELD=VALUE]...
 
 makes in OUT, from the source folder DIR, the source archive; a zip for
-each --zip (dos or windows; they need MANDOC for the manual page's text);
-a Linux archive for each --linux and, with --cross, for each build-*/
-folder of DIR that builds for Linux on another machine; and SHA256SUMS
-over what it made and DEB. It says in one line what it made, DEB among
-it, and in another what it left out,
-and why: each --left-out, a cross build that fails, the zips without
-MANDOC. Only the source archive must be made; its status is 0 when it made
-what it could.
+each --zip (dos or windows, for SYSTEM as its users name it, with MANDOC's
+text of the manual page); a Linux archive for each --linux; and SHA256SUMS
+over them, DEB, and the Linux archive that each build in FOLDER (a build
+for Linux on another machine, make cross) made and checked, copied as it
+stands. What an earlier run made is removed first. It says in one line what
+it made, DEB among it, and in another what it left out, and why: each
+--left-out, and each build in FOLDER that made no archive.
 """
 import argparse
 import datetime
@@ -26,6 +25,7 @@ import hashlib
 import io
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tarfile
@@ -39,15 +39,22 @@ ap.add_argument("--version", required=True)
 ap.add_argument("--source", required=True)
 ap.add_argument("--manual", required=True)
 ap.add_argument("--mandoc")
-ap.add_argument("--zip", action="append", default=[])
-ap.add_argument("--linux", action="append", default=[])
-ap.add_argument("--cross", action="store_true")
+ap.add_argument("--zip", nargs=3, action="append", default=[])
+ap.add_argument("--linux", nargs=2, action="append", default=[])
+ap.add_argument("--cross")
 ap.add_argument("--package")
 ap.add_argument("--left-out", action="append", default=[])
 ap.add_argument("--field", action="append", default=[])
 opt = ap.parse_args()
 version, src = opt.version, opt.source
 left = list(opt.left_out)
+
+# Nothing of an earlier run stands in for what this one makes.
+for old in glob.glob(os.path.join(opt.out, "maxgap-[0-9]*")) + [os.path.join(opt.out, "SHA256SUMS")]:
+    if os.path.isdir(old):
+        shutil.rmtree(old)
+    elif os.path.exists(old):
+        os.remove(old)
 
 # What epoch.sh says of a date of 1980 the build said when it dated the texts.
 got = subprocess.run(["sh", os.path.join(here, "epoch.sh"), src], capture_output=True, text=True)
@@ -168,7 +175,7 @@ def tar_of(path, members):
 def source():
     """The source's files as tar_of takes them: what git archive holds of
     HEAD, with the commit's time in dist/commit, in a clone; else the
-    folder's files, but its build folders."""
+    folder's files, but build/."""
     top = subprocess.run(["git", "-C", src, "rev-parse", "--show-toplevel"], capture_output=True,
                          text=True).stdout.strip()
     if top and os.path.samefile(top, src):
@@ -181,7 +188,7 @@ def source():
     for dirpath, dirs, names in os.walk(src):
         rel = os.path.relpath(dirpath, src)
         if rel == ".":
-            dirs[:] = [d for d in dirs if d != ".git" and d != "build" and not d.startswith("build-")]
+            dirs[:] = [d for d in dirs if d not in (".git", "build")]
         dirs.sort()
         for d in dirs:
             files.append((os.path.normpath(os.path.join(rel, d)), None, True))
@@ -191,24 +198,6 @@ def source():
                 files.append((os.path.normpath(os.path.join(rel, n)), f.read(),
                               bool(os.stat(p).st_mode & 0o111)))
     return files
-
-
-def cross_builds():
-    """(MACHINE, PROGRAM) of each build-*/ folder of the source that builds
-    for Linux on another machine, its static program built first."""
-    found = []
-    for cache in sorted(glob.glob(os.path.join(src, "build-*", "CMakeCache.txt"))):
-        m = re.search(r"^MAXGAP_CROSS_MACHINE:INTERNAL=(\S+)$", read(cache), re.M)
-        if not m:
-            continue
-        folder = os.path.dirname(cache)
-        r = subprocess.run(["cmake", "--build", folder, "--target", "maxgap-static"],
-                           capture_output=True, text=True)
-        if r.returncode != 0:
-            left.append(f"linux-{m[1]} (its build in {os.path.basename(folder)} failed)")
-        else:
-            found.append((m[1], os.path.join(folder, "maxgap-static")))
-    return found
 
 
 made = []
@@ -250,18 +239,12 @@ def dos_zip(program):
 
 
 zips = {"windows": windows_zip, "dos": dos_zip}
-systems = {"windows": "Windows", "dos": "DOS"}
-for flavour, program in (z.split("=", 1) for z in opt.zip):
-    if not opt.mandoc:
-        left.append(f"the {systems[flavour]} zip (no mandoc for the manual page's text; Debian: mandoc)")
-        continue
+systems = {flavour: system for flavour, system, _ in opt.zip}
+for flavour, _, program in opt.zip:
     with open(program, "rb") as f:
         zips[flavour](f.read())
 
-linux = [a.split("=", 1) for a in opt.linux]
-if opt.cross:
-    linux += [(m, p) for m, p in cross_builds() if m not in [h for h, _ in linux]]
-for machine, program in linux:
+for machine, program in opt.linux:
     top = f"maxgap-{version}-linux-{machine}"
     with open(program, "rb") as f:
         exe = f.read()
@@ -271,6 +254,17 @@ for machine, program in linux:
            [(top, None, True), (f"{top}/maxgap", exe, True), (f"{top}/maxgap.1", roff, False),
             (f"{top}/README", readme("linux", machine).encode(), False),
             (f"{top}/LICENSE", licence.encode(), False)])
+
+# Each build for another machine made its archive and checked it (make
+# cross): it ships as it stands.
+cross = sorted(glob.glob(os.path.join(opt.cross, "*", "CMakeCache.txt"))) if opt.cross else []
+for build in cross:
+    folder = os.path.dirname(build)
+    found = glob.glob(os.path.join(folder, f"maxgap-{version}-linux-*.tar.gz"))
+    if len(found) != 1:
+        left.append(f"the archive of {os.path.relpath(folder, opt.out)} (it has made none: make cross makes it)")
+        continue
+    shutil.copyfile(found[0], made_as(os.path.basename(found[0])))
 
 if opt.package:
     made.insert(0, os.path.relpath(opt.package, opt.out))

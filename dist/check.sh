@@ -46,6 +46,16 @@ readme() {
         on { print substr($0, 3) >ENVIRON["S"] }'
     [ -s "$tmp/commands" ] || fail "no session in $(basename "$1")"
 }
+# readme_lines SYSTEM README: README holds, in order, each line of
+# dist/README.in for SYSTEM (its [SYSTEM] and [all] parts) that has no
+# @NAME@ for the archive's maker to fill.
+readme_lines() {
+    awk -v s="$1" '/^\[[a-z]+\]$/ { on = ($0 == "[" s "]" || $0 == "[all]"); next }
+        on && !/^#/ && !/@/' "$src/dist/README.in" >"$tmp/lines"
+    tr -d '\r' <"$2" | awk 'NR == FNR { want[++n] = $0; next } k < n && $0 == want[k + 1] { k++ }
+        END { if (k < n) { print "  from: " want[k + 1]; exit 1 } }' "$tmp/lines" - ||
+        fail "$(basename "$2") does not hold dist/README.in's lines for $1"
+}
 # epoch: the time every artefact must carry, from a source other than
 # dist/epoch.sh: SOURCE_DATE_EPOCH, else the commit's time that git archive
 # wrote into the made source archive, else 1980-01-01.
@@ -97,7 +107,8 @@ source)
 zips) # needs: unzip mandoc
     # The members and their names (8.3 in the DOS archive, and the
     # archive's own), CR LF in every text, ASCII in DOS's, the DOS
-    # package's description and its date, and the programs of this build.
+    # package's description and its date, the programs of this build, the
+    # LICENSE and the README's lines.
     if wanted windows; then
         t=maxgap-$version
         printf '%s\n' $t/ $t/maxgap.exe $t/README.txt $t/LICENSE.txt $t/maxgap.txt >"$tmp/want"
@@ -109,6 +120,8 @@ zips) # needs: unzip mandoc
             crlf "$f" || fail "$(basename "$f") is not CR LF throughout"
         done
         cmp -s "$tmp/win/$t/maxgap.exe" "$build/windows/maxgap.exe" || fail "maxgap.exe is not this build's"
+        tr -d '\r' <"$tmp/win/$t/LICENSE.txt" | cmp -s - "$src/LICENSE" || fail "LICENSE.txt is not the LICENSE"
+        readme_lines windows "$tmp/win/$t/README.txt"
     fi
     if wanted dos; then
         printf '%s\n' APPINFO/ APPINFO/MAXGAP.LSM BIN/ BIN/MAXGAP.COM DOC/ DOC/MAXGAP/ \
@@ -128,6 +141,8 @@ zips) # needs: unzip mandoc
             fail "a DOS text that is not ASCII"
         fi
         cmp -s "$tmp/dos/BIN/MAXGAP.COM" "$build/dos/MAXGAP.COM" || fail "MAXGAP.COM is not this build's"
+        tr -d '\r' <"$tmp/dos/DOC/MAXGAP/LICENSE.TXT" | cmp -s - "$src/LICENSE" || fail "LICENSE.TXT is not the LICENSE"
+        readme_lines dos "$tmp/dos/DOC/MAXGAP/README.TXT"
         # The description: Begin3, its fields, End.
         tr -d '\r' <"$tmp/dos/APPINFO/MAXGAP.LSM" | sed 's/:  */:/' >"$tmp/lsm"
         day=$(date -u -d "@$(epoch)" +%Y-%m-%d)
@@ -144,8 +159,10 @@ zips) # needs: unzip mandoc
     ;;
 linux) # needs: static readelf
     # Its folder and members, a program in it that is statically linked
-    # and stripped, of at most CEILING bytes, and that agrees with the
-    # build's own program on every end-to-end case.
+    # and stripped, of at most CEILING bytes, and that gives every
+    # end-to-end case's output and status; its texts the build's. The
+    # archive of each build for another machine in it (make cross) ships
+    # as that build made and checked it.
     top=maxgap-$version-linux-$machine
     mkdir "$tmp/x"
     (cd "$tmp/x" && tar xzf "$linux") || exit 1
@@ -154,6 +171,9 @@ linux) # needs: static readelf
     same members "$tmp/got" "$tmp/want"
     bin=$tmp/x/$top/maxgap
     cmp -s "$bin" "$build/maxgap-static" || fail "$top/maxgap is not this build's maxgap-static"
+    cmp -s "$tmp/x/$top/maxgap.1" "$build/maxgap.1" || fail "$top/maxgap.1 is not this build's manual page"
+    cmp -s "$tmp/x/$top/LICENSE" "$src/LICENSE" || fail "$top/LICENSE is not the LICENSE"
+    readme_lines linux "$tmp/x/$top/README"
     readelf -lW "$bin" | grep -E 'INTERP|DYNAMIC' && fail "$top/maxgap is not statically linked"
     readelf -SW "$bin" | grep -F .symtab && fail "$top/maxgap is not stripped"
     size=$(wc -c <"$bin")
@@ -161,13 +181,15 @@ linux) # needs: static readelf
     grep -qx "maxgap $version for Linux on $machine" "$tmp/x/$top/README" || fail "README: not its machine's title"
     for pair; do
         name=${pair%:*} status=${pair#*:}
-        run "$program" <"$data/$name.in" >"$tmp/own" 2>/dev/null
-        own=$?
         run "$bin" <"$data/$name.in" >"$tmp/got" 2>"$tmp/err"
-        expect "$name" "$tmp/got" "$tmp/own" $? $own "$tmp/err"
-        [ "$own" = "$status" ] || fail "$name: the build's own program gave $own"
+        expect "$name" "$tmp/got" "$data/$name.out" $? "$status" "$tmp/err"
     done
     echo "$top.tar.gz: $(wc -c <"$linux") bytes; maxgap in it: $size bytes (at most $ceiling)"
+    for made in "$build"/cross/*/maxgap-"$version"-linux-*.tar.gz; do
+        [ -f "$made" ] || continue
+        cmp -s "$made" "$build/${made##*/}" || fail "${made##*/} is not the one ${made%/*} made and checked"
+        echo "${made##*/}: as ${made%/*} made it"
+    done
     ;;
 fixed)
     # What makes the bytes the same from build to build, in every artefact
@@ -185,7 +207,7 @@ fixed)
         fail "the manual page is dated $(sed -n 's/^\.Dd //p' "$build/maxgap.1")"
     [ "$(sed -n 's/^ -- .*>  //p' "$build/changelog" | head -n 1)" = "$(LC_ALL=C date -u -d "@$e" -R)" ] ||
         fail "the changelog's newest entry is not dated $(LC_ALL=C date -u -d "@$e" -R)"
-    echo "dated $e: $(xargs -n 1 basename <"$tmp/all" | tr '\n' ' ')"
+    echo "dated $e: $(for f; do basename "$f"; done | tr '\n' ' ')"
     ;;
 sums)
     # SHA256SUMS lists each artefact once, every one that had to be made
@@ -197,7 +219,20 @@ sums)
         f=$(path $kind)
         grep -qx "${f#"$build"/}" "$tmp/listed" || fail "SHA256SUMS does not list ${f#"$build"/}"
     done
+    for f in "$build"/maxgap-"$version"-linux-*.tar.gz; do
+        grep -qx "${f#"$build"/}" "$tmp/listed" || fail "SHA256SUMS does not list ${f#"$build"/}"
+    done
     (cd "$build" && sha256sum --quiet -c SHA256SUMS) || fail "sha256sum -c"
+    ;;
+package) # needs: native dpkg-shlibdeps dpkg-deb readelf
+    # The package's program hardened: a stack protector, and every symbol
+    # bound at start-up. (Its bytes under other umasks and filesystems are
+    # test/reproducible.sh's.)
+    dpkg-deb -x "$package" "$tmp/p" || exit 1
+    readelf --dyn-syms -W "$tmp/p/usr/bin/maxgap" | grep -q ' __stack_chk_fail' ||
+        fail "the package's maxgap has no stack protector"
+    readelf -d "$tmp/p/usr/bin/maxgap" | grep -q -E 'BIND_NOW|Flags:.* NOW' ||
+        fail "the package's maxgap binds its symbols lazily"
     ;;
 linux-readme) # needs: static native
     # Every command of the Linux archive's README, as a user runs it in the

@@ -1,4 +1,3 @@
 # Linux on s390x: big-endian and 64-bit.
-set(cross_cpu s390x)
 set(cross_qemu qemu-s390x)
-include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cross.cmake)

@@ -1,0 +1,3 @@
+# Linux on aarch64 (Debian: arm64): 64-bit, little-endian.
+set(cross_qemu qemu-aarch64)
+include(${CMAKE_CURRENT_LIST_DIR}/../cross.cmake)

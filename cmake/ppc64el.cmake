@@ -1,4 +1,0 @@
-# Linux on ppc64el: 64-bit POWER, little-endian.
-set(cross_cpu powerpc64le)
-set(cross_qemu qemu-ppc64le)
-include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)
