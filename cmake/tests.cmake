@@ -50,7 +50,7 @@ if(NOT TARGET maxgap-static)
 endif()
 set(native_missing "")
 if(CMAKE_CROSSCOMPILING)
-  set(native_missing "it runs the program as a user does, on the machine it is built for")
+  set(native_missing "only in the build for the machine it runs on")
 endif()
 
 # needs(WHY PACKAGES FOR WORD...): what FOR needs, each WORD one of the names

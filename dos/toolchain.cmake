@@ -11,8 +11,8 @@ set(CMAKE_ASM_COMPILER ${CMAKE_CXX_COMPILER})
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 set(MAXGAP_PLATFORM dos)
 set(MAXGAP_START dos/start.S dos/finish.cpp runtime/mem.cpp)
-# Size before speed: the reader is not inlined into the scan (with it, and
-# flatten reaching the whole reader, MAXGAP.COM is 3,872 bytes, measured
+# Size before speed: not one unit (CMakeLists.txt), so the reader is not
+# inlined into the scan (as one unit MAXGAP.COM is 3,872 bytes, measured
 # 2026-12-24, against 1,960; MAXGAP_ONE_UNIT=ON builds it so). The
 # decimal converter takes a digit at a time, as on every machine with narrow
 # words (the project's CMakeLists.txt).

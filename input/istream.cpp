@@ -18,8 +18,10 @@
 // read in one piece with the cursor and the state in registers; only the
 // refill of the source and the flush of the tie are calls. What each device
 // buys, in instructions a byte of the benchmark's 1 MB inputs, decimal and
-// mixed, on x86-64, counted by callgrind (2026-12-24). With all of them:
-// GCC 12 11.33 and 11.94, clang 14 11.72 and 11.46. Without one:
+// mixed, on x86-64, counted by callgrind. With all of them (2026-12-25):
+// GCC 12 11.18 and 12.06, clang 14 11.50 and 11.33; the word lane's tail
+// testing the carriage return first took GCC's from 11.33 and 11.93, and
+// clang's from 11.71 and 11.45. Without one (2026-12-24, before that tail):
 //                                                           GCC 12       clang 14
 //   the one unit and flatten (CMakeLists.txt, scan.cpp)    15.70 15.38  16.61 15.74
 //   always_inline on the steps                             11.28 12.00  20.17 17.61
@@ -149,22 +151,24 @@ istream::batch::convert(int c, iostate ateof)
         q += n;
         cur.moveto(q);
         c = *q;
-        // Fewer than its most, and no carriage return: the run of digits
-        // ended there, and so did the number.
-        if (c != '\r' && n < lane::most)
-            return v;
-        // Its most: more digits may follow; the loop reads on from the last
-        // digit taken.
-        if (c != '\r')
-            cur.moveto(q - 1);
-        // A carriage return, most often a line's end: what stands behind it
-        // is asked of sgetc here, as the loop would (half an instruction a
-        // byte less than a pass through the loop). A digit there is taken,
-        // and the loop reads on from it; anything else ends the number.
-        else if ((d = digit<base>(cur.sgetc())) < base)
+        if (c == '\r') {
+            // A carriage return, most often a line's end: what stands behind
+            // it is asked of sgetc here, as the loop would (half an
+            // instruction a byte less than a pass through the loop). A digit
+            // there is taken, and the loop reads on from it; anything else
+            // ends the number.
+            if ((d = digit<base>(cur.sgetc())) >= base)
+                return v;
             v = v * base + d;
-        else
+        } else if (n < lane::most) {
+            // Fewer than its most: the run of digits ended there, and so did
+            // the number.
             return v;
+        } else {
+            // Its most: more digits may follow; the loop reads on from the
+            // last digit taken.
+            cur.moveto(q - 1);
+        }
     }
     // The loop is entered with the cursor on the last digit taken, whose
     // worth v already holds. The digits after it are read as they stand, on
