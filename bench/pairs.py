@@ -8,7 +8,7 @@ other, A B A B ..., RUNS times each after a run of each to warm the caches:
 on a shared machine the load drifts, and a pair of runs side by side sees
 the same load. Each pair gives a ratio; the median of the ratios is the
 figure, and the lowest and highest show its spread. OUT.json holds, for each
-program, its times, and for each comparison, its ratios.
+comparison, its ratios and the times of each side.
 """
 import json
 import statistics
@@ -33,18 +33,16 @@ def once(name):
     return time.perf_counter() - start
 
 
-times = {name: [] for name in commands}
 ratios = {}
 for a, b in comparisons:
     print(f"timing {a} against {b}", file=sys.stderr)
     once(a), once(b)
-    pairs = []
+    ta, tb = [], []
     for _ in range(runs):
-        ta, tb = once(a), once(b)
-        times[a].append(ta)
-        times[b].append(tb)
-        pairs.append(ta / tb)
+        ta.append(once(a))
+        tb.append(once(b))
+    pairs = [x / y for x, y in zip(ta, tb)]
     ratios[f"{a} / {b}"] = {"median": statistics.median(pairs), "low": min(pairs),
-                            "high": max(pairs), "runs": runs}
+                            "high": max(pairs), "runs": runs, "a": ta, "b": tb}
 with open(out, "w") as f:
-    json.dump({"times": times, "ratios": ratios}, f, indent=1)
+    json.dump({"ratios": ratios}, f, indent=1)

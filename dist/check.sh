@@ -34,17 +34,10 @@ crlf() {
         [ "$(tr -cd '\r' <"$1" | wc -c)" -eq "$(wc -l <"$1")" ] &&
         [ "$(grep -c "$(printf '\r')\$" "$1")" -eq "$(wc -l <"$1")" ]
 }
-# readme README PROMPT: the sessions of the README, each a block of
-# indented lines whose first begins with PROMPT, into $tmp/commands (the
-# lines after PROMPT) and $tmp/said (the others, what the commands print).
+# readme README PROMPT: the sessions of the README into $tmp/commands and
+# $tmp/said, as the repository's examples are read (doc/examples.py).
 readme() {
-    tr -d '\r' <"$1" | P=$2 C=$tmp/commands S=$tmp/said awk '
-        BEGIN { p = ENVIRON["P"]; printf "" >ENVIRON["C"]; printf "" >ENVIRON["S"] }
-        index($0, "  " p) == 1 { on = 1 }
-        !/^  ./ { on = 0 }
-        on && index($0, "  " p) == 1 { print substr($0, 3 + length(p)) >ENVIRON["C"]; next }
-        on { print substr($0, 3) >ENVIRON["S"] }'
-    [ -s "$tmp/commands" ] || fail "no session in $(basename "$1")"
+    python3 "$src/doc/examples.py" --archive "$2" "$1" "$tmp" || fail "no session in $(basename "$1")"
 }
 # readme_lines SYSTEM README: README holds, in order, each line of
 # dist/README.in for SYSTEM (its [SYSTEM] and [all] parts) that has no

@@ -1,12 +1,34 @@
 """Takes the examples out of the README and the manual page, as files in OUT
 for doc/examples.sh: K.session (a command, a line "--", then the lines it
 prints), K.row (a row of the README's table of examples: input, output,
-status) or K.script (a block that reads pairs.txt).
+status) or K.script (a block that reads pairs.txt). With --archive, takes
+the sessions out of an archive's README (dist/check.sh): each a block of
+lines indented by two spaces whose first begins with PROMPT, into
+OUT/commands (the lines after PROMPT) and OUT/said (the others, what the
+commands print).
 
   examples.py README MANUAL OUT
+  examples.py --archive PROMPT README OUT
 """
 import re
 import sys
+
+if sys.argv[1] == "--archive":
+    prompt, readme, out = sys.argv[2:]
+    commands, said, on = [], [], False
+    with open(readme, encoding="utf-8", newline="") as f:
+        for line in f.read().replace("\r", "").splitlines():
+            if line.startswith("  " + prompt):
+                on = True
+                commands.append(line[2 + len(prompt):])
+            elif on and line.startswith("  ") and len(line) > 2:
+                said.append(line[2:])
+            else:
+                on = False
+    for name, lines in (("commands", commands), ("said", said)):
+        with open(f"{out}/{name}", "w") as f:
+            f.write("".join(line + "\n" for line in lines))
+    sys.exit(0 if commands else f"examples.py: no session in {readme}")
 
 readme, manual, out = sys.argv[1:]
 k = 0

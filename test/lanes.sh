@@ -13,6 +13,10 @@ shift 2
 
 mkdir "$tmp/made"
 python3 "$(dirname "$0")/lanes.py" "$tmp/made" || { echo "FAIL: lanes.py did not make the inputs"; exit 1; }
+# Its seed fixes them: 60 files of 102,575 bytes in all.
+[ "$(ls "$tmp/made" | wc -l)" -eq 60 ] || { echo "FAIL: lanes.py made $(ls "$tmp/made" | wc -l) inputs, not 60"; exit 1; }
+cat "$tmp"/made/* >"$tmp/all"
+made "$tmp/all" 102575
 
 # side BIN FILE FAULTS: its output, status, read calls and what it left.
 side() {

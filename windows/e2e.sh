@@ -22,6 +22,10 @@ cp "$exe" "$c/maxgap.exe"
 
 # Random inputs (inputs.py).
 python3 "$(dirname "$0")/inputs.py" "$c" || { echo "FAIL: inputs.py did not make the inputs"; exit 1; }
+# Its seed fixes them: 100 files of 16,100 bytes in all.
+cat "$c"/R*.IN >"$tmp/all"
+made "$tmp/all" 16100
+[ "$(ls "$c" | grep -c '^R[0-9]*\.IN$')" -eq 100 ] || { echo "FAIL: inputs.py made no 100 inputs"; exit 1; }
 
 # The launches, one a line: the name of its files, then the command.
 {
