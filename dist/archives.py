@@ -15,7 +15,8 @@ over them, DEB, and the Linux archive that each build in FOLDER (a build
 for Linux on another machine, make cross) made and checked, copied as it
 stands. What an earlier run made is removed first. It says in one line what
 it made, DEB among it, and in another what it left out, and why: each
---left-out, and each build in FOLDER that made no archive.
+--left-out, and each build in FOLDER that made no archive, or one dated
+otherwise than this release, of another commit.
 """
 import argparse
 import datetime
@@ -261,8 +262,15 @@ cross = sorted(glob.glob(os.path.join(opt.cross, "*", "CMakeCache.txt"))) if opt
 for build in cross:
     folder = os.path.dirname(build)
     found = glob.glob(os.path.join(folder, f"maxgap-{version}-linux-*.tar.gz"))
+    where = os.path.relpath(folder, opt.out)
     if len(found) != 1:
-        left.append(f"the archive of {os.path.relpath(folder, opt.out)} (it has made none: make cross makes it)")
+        left.append(f"the archive of {where} (it has made none: make cross makes it)")
+        continue
+    with tarfile.open(found[0]) as t:
+        dated = t.next().mtime
+    if dated != epoch:
+        left.append(f"the archive of {where} (dated {dated}, not {epoch}: of another commit; "
+                    "make cross makes it again)")
         continue
     shutil.copyfile(found[0], made_as(os.path.basename(found[0])))
 

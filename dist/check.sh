@@ -71,8 +71,7 @@ path() {
     package) echo "$package" ;;
     esac
 }
-for kind in source dos windows linux package; do
-    wanted $kind || continue
+for kind in $(echo "$artefacts" | tr , ' '); do
     [ -s "$(path $kind)" ] || { fail "make dist made no $kind artefact"; verdict; }
 done
 
@@ -178,10 +177,13 @@ linux) # needs: static readelf
         expect "$name" "$tmp/got" "$data/$name.out" $? "$status" "$tmp/err"
     done
     echo "$top.tar.gz: $(wc -c <"$linux") bytes; maxgap in it: $size bytes (at most $ceiling)"
-    for made in "$build"/cross/*/maxgap-"$version"-linux-*.tar.gz; do
-        [ -f "$made" ] || continue
-        cmp -s "$made" "$build/${made##*/}" || fail "${made##*/} is not the one ${made%/*} made and checked"
-        echo "${made##*/}: as ${made%/*} made it"
+    for shipped in "$build"/maxgap-"$version"-linux-*.tar.gz; do
+        [ -f "$shipped" ] && [ "$shipped" != "$linux" ] || continue
+        m=${shipped##*-linux-}
+        m=${m%.tar.gz}
+        cmp -s "$shipped" "$build/cross/$m/${shipped##*/}" ||
+            fail "${shipped##*/} is not the one build/cross/$m made and checked"
+        echo "${shipped##*/}: as build/cross/$m made it"
     done
     ;;
 fixed)
@@ -207,8 +209,7 @@ sums)
     # among them, and sha256sum -c passes.
     sed 's/^[0-9a-f]\{64\}  //' "$build/SHA256SUMS" | sort >"$tmp/listed"
     sort -u "$tmp/listed" | cmp -s - "$tmp/listed" || fail "a name listed twice"
-    for kind in source dos windows linux package; do
-        wanted $kind || continue
+    for kind in $(echo "$artefacts" | tr , ' '); do
         f=$(path $kind)
         grep -qx "${f#"$build"/}" "$tmp/listed" || fail "SHA256SUMS does not list ${f#"$build"/}"
     done

@@ -8,3 +8,10 @@ export WINEPREFIX="$tmp/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=
 timeout 300 wineboot -i >"$tmp/boot.log" 2>&1 || { echo "wine would not start:"; cat "$tmp/boot.log"; exit 1; }
 # The prefix is finished only when wine's server is done with it.
 timeout 300 wineserver -w
+# Then one server for every launch of the script, kept running, so that no
+# launch starts one, or meets one that the launch before it left shutting
+# down: the likeliest cause of the console case's one failure on a loaded
+# machine (no output, status 1), which 25 runs of it alone did not repeat.
+# It stops when the script ends.
+timeout 60 wineserver -p
+trap 'wineserver -k 2>/dev/null; rm -rf "$tmp"' EXIT
