@@ -74,8 +74,9 @@ function(needs why_var packages_var for)
         list(APPEND packages ${package_of_${w}})
       endif()
     else()
+      list(JOIN flavours ", " names)
       message(FATAL_ERROR "${for} needs '${w}', which is neither a command of test/packages "
-        "nor one of static, native, ${flavours}")
+        "nor one of static, native, ${names}")
     endif()
   endforeach()
   list(JOIN why ", " why)
@@ -89,16 +90,16 @@ function(needs why_var packages_var for)
 endfunction()
 
 # shell_test(NAME [SERIAL] [NEEDS WORD...] [TIMEOUT SECONDS] [ENV NAME=VALUE...]
-#            [SETUP F] [FIXTURE F] [LOCK L] SH ARGS... | COMMAND ARGS...):
+#            [SETUP F] [FIXTURE F] SH ARGS... | COMMAND ARGS...):
 # sh ARGS, or the command, as the test NAME, when what it needs is there
 # (needs, above); SERIAL runs it alone (wine sometimes fails a launch when
 # several run at once), SETUP makes it the one that sets the fixture F up,
-# FIXTURE runs it after that one, LOCK never beside another test that takes
-# the lock L. The scripts run the program through the harness
-# (test/harness.sh), which puts the emulator of a cross build in front of it.
+# FIXTURE runs it after that one. The scripts run the program through the
+# harness (test/harness.sh), which puts the emulator of a cross build in
+# front of it.
 list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
 function(shell_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "SERIAL" "TIMEOUT;SETUP;FIXTURE;LOCK" "NEEDS;ENV;SH;COMMAND")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "SERIAL" "TIMEOUT;SETUP;FIXTURE" "NEEDS;ENV;SH;COMMAND")
   needs(why packages "test ${name}" ${arg_NEEDS})
   if(why)
     skip_test(${name} "${why}" ${packages})
@@ -119,26 +120,23 @@ function(shell_test name)
   if(arg_FIXTURE)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${arg_FIXTURE})
   endif()
-  if(arg_LOCK)
-    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${arg_LOCK})
-  endif()
 endfunction()
 
-# script_tests(PREFIX SCRIPT [SERIAL] [TIMEOUT S] [FIXTURE F] [LOCK L]
+# script_tests(PREFIX SCRIPT [SERIAL] [TIMEOUT S] [FIXTURE F]
 #              [NEEDS WORD...] [ARGS...]): a test PREFIX.NAME for each check
 # NAME of SCRIPT, sh SCRIPT NAME ARGS...: each a label alone at the start
 # of a line of its case statement ("name)"), so that the script names them,
 # once. A check needs what NEEDS gives and what its label's line says in a
 # comment of one form, "# needs: WORD...". Any other comment is a comment.
 function(script_tests prefix script)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "SERIAL" "TIMEOUT;FIXTURE;LOCK" "NEEDS;ARGS")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "SERIAL" "TIMEOUT;FIXTURE" "NEEDS;ARGS")
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script})
   file(STRINGS ${script} lines REGEX "^[a-z][a-z0-9-]*\\)")
   set(options)
   if(arg_SERIAL)
     list(APPEND options SERIAL)
   endif()
-  foreach(o TIMEOUT FIXTURE LOCK)
+  foreach(o TIMEOUT FIXTURE)
     if(arg_${o})
       list(APPEND options ${o} ${arg_${o}})
     endif()
