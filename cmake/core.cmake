@@ -8,7 +8,17 @@
 # of the core picks one, by putting its folder on the include path. The lanes
 # are those folders: core_lanes lists them, and the Makefile finds them so.
 set(core_root ${CMAKE_CURRENT_LIST_DIR}/..)
-file(GLOB core_lanes RELATIVE ${core_root}/input CONFIGURE_DEPENDS ${core_root}/input/*/lane.h)
+
+# glob_path(VAR PATH): PATH as a pattern of file(GLOB) that matches PATH
+# alone, so that a [, * or ? in the folder the sources stand in is no
+# wildcard.
+function(glob_path var path)
+  string(REGEX REPLACE "([][*?])" "[\\1]" path "${path}")
+  set(${var} "${path}" PARENT_SCOPE)
+endfunction()
+
+glob_path(root ${core_root}/input)
+file(GLOB core_lanes RELATIVE ${core_root}/input CONFIGURE_DEPENDS ${root}/*/lane.h)
 list(TRANSFORM core_lanes REPLACE "/lane.h$" "")
 set(core_sources input/source.cpp input/istream.cpp output/ostream.cpp scan/scan.cpp)
 list(TRANSFORM core_sources PREPEND ${core_root}/)
