@@ -7,7 +7,7 @@
 # at once in a 64-bit word) and input/byte/lane.h (a digit at a time); a build
 # of the core picks one, by putting its folder on the include path. The lanes
 # are those folders: core_lanes lists them, and the Makefile finds them so.
-set(core_root ${CMAKE_CURRENT_LIST_DIR}/..)
+get_filename_component(core_root ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
 
 # glob_path(VAR PATH): PATH as a pattern of file(GLOB) that matches PATH
 # alone, so that a [, * or ? in the folder the sources stand in is no
