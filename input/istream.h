@@ -18,9 +18,10 @@ public:
     // failure sets failbit or badbit.
     using iostate = unsigned;
     static constexpr iostate goodbit = 0x00;
-    static constexpr iostate eofbit = 0x01;  // the input ended where a number had to begin
-    static constexpr iostate failbit = 0x02; // no number could be read
-    static constexpr iostate badbit = 0x04;  // the input ended right after 0x
+    static constexpr iostate eofbit = 0x01;   // the input ended where a number had to begin
+    static constexpr iostate failbit = 0x02;  // no number could be read
+    static constexpr iostate badbit = 0x04;   // the input ended right after 0x
+    static constexpr iostate hardfail = 0x80; // never set here, but counts as a failure
 
     // The stream reads through b, which it keeps for its whole life, and
     // flushes tie before every extraction that starts good.
@@ -36,8 +37,8 @@ public:
     istream &operator>>(int32_t &n);
     iostate rdstate() const { return state; }
     source &rdbuf() { return sb; }
-    // The stream is good while neither failbit nor badbit is set. eofbit
-    // never comes alone, so that is while no bit at all is set.
+    // The stream is good while none of failbit, badbit and hardfail is set.
+    // eofbit never comes alone, so that is while no bit at all is set.
     explicit operator bool() const { return state == goodbit; }
 
     // A batch is a run of reads from the stream with its state, its tie and

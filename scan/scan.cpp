@@ -6,17 +6,17 @@
 scan(istream &s)
 {
     istream::batch in(s);
-    int16_t lead, first, second;
+    int16_t g, b, a; // the leading value, and each pair: b before a
     int32_t max = 0; // wide enough for 32767 - -32768
-    if (!(in >> lead))
+    if (!(in >> g))
         return -1;
     for (;;) {
-        if (!(in >> first >> second))
+        if (!(in >> b >> a))
             return -1;
-        if (second == 0)
+        if (a == 0)
             return max;
-        if (first != 0) {
-            int32_t d = second - first; // exact: the values are widened first
+        if (b != 0) {
+            int32_t d = a - b; // exact: the values are widened first
             if (d < 0)
                 d = -d;
             if (max < d)
