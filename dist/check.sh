@@ -214,6 +214,7 @@ sums)
         grep -qx "${f#"$build"/}" "$tmp/listed" || fail "SHA256SUMS does not list ${f#"$build"/}"
     done
     for f in "$build"/maxgap-"$version"-linux-*.tar.gz; do
+        [ -f "$f" ] || continue
         grep -qx "${f#"$build"/}" "$tmp/listed" || fail "SHA256SUMS does not list ${f#"$build"/}"
     done
     (cd "$build" && sha256sum --quiet -c SHA256SUMS) || fail "sha256sum -c"
