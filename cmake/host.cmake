@@ -12,11 +12,8 @@
 # costs some 3,200 instructions at start-up, 137,766 against /bin/true's
 # 133,980, within make bench's bound of 1.05 times (callgrind, GCC 12,
 # 2026-12-25).
-target_link_options(maxgap PRIVATE -Wl,--as-needed)
-set(hardening -fstack-protector-strong)
-set(hardening_links -Wl,-z,relro,-z,now)
-target_compile_options(maxgap PRIVATE ${hardening})
-target_link_options(maxgap PRIVATE ${hardening_links})
+target_compile_options(maxgap PRIVATE -fstack-protector-strong)
+target_link_options(maxgap PRIVATE -Wl,--as-needed -Wl,-z,relro,-z,now)
 
 # maxgap-static: the program linked statically and stripped, so that it runs
 # on any Linux of its machine, whatever its C library. The sanitizers'

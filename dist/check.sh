@@ -3,9 +3,8 @@
 # makes it first), each a test of its own: the build takes them from the
 # labels of the case statement below, and what a check needs, from a
 # "# needs:" comment on its label's line (cmake/tests.cmake, script_tests).
-# ARTEFACTS
-# is what must have been made, by kind (source, dos, windows, linux,
-# package), a comma between.
+# ARTEFACTS is what must have been made, by kind (source, dos, windows,
+# linux, package), a comma between.
 #   check.sh CHECK BUILD SOURCE VERSION MACHINE ARTEFACTS CEILING PROGRAM TESTDATA NAME:STATUS...
 set -u
 what=$1 build=$2 src=$3 version=$4 machine=$5 artefacts=$6 ceiling=$7 program=$8 data=$9

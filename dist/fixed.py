@@ -2,10 +2,10 @@
 build, and prints a line for each fault: every time in them is EPOCH (in a
 zip, the UTC time of EPOCH to the even second, as a zip keeps it), in the
 members and in the compression's header, which holds none; every member is
-owned by root, a folder or a program has mode 0755 and a text 0644, as
-has each member of a package's ar archive; the
-members of the tars that make dist makes stand sorted by name; a zip was
-made on a Unix, so that an unzip takes the modes. The status is 1 when there is a fault.
+owned by root, a folder or a program has mode 0755 and a text 0644, as has
+each member of a package's ar archive; the members of the tars that make
+dist makes stand sorted by name; a zip was made on a Unix, so that an unzip
+takes the modes. The status is 1 when there is a fault.
 
   fixed.py EPOCH ARTEFACT...   (.tar.gz, .zip or .ZIP, .deb)
 """

@@ -48,8 +48,17 @@ tree() {
     (cd "$1" && find . ! -name . \( -type d -exec printf '%s/\n' {} \; -o -print \) | sed 's|^\./||' | sort)
 }
 
+# expand PATH: a path of the table below, in the row whose folder is $base.
+expand() {
+    p=$(printf '%s\n' "$1" | sed 's/%/ /g')
+    case $p in
+    rel:@*) printf '%s\n' "$up$base${p#rel:@}" ;;
+    @*) printf '%s\n' "$base${p#@}" ;;
+    *) printf '%s\n' "$p" ;;
+    esac
+}
+
 row=build
-# shellcheck disable=SC2086 # the flags are words
 mk build CMAKE_FLAGS="-DBUILD_TESTING=OFF $flags" || { fail "the build"; exit 1; }
 
 # ROW  PREFIX  DESTDIR ("-" for none)  WHAT IS THERE BEFORE. In a path, @ is
@@ -57,14 +66,6 @@ mk build CMAKE_FLAGS="-DBUILD_TESTING=OFF $flags" || { fail "the build"; exit 1;
 while read -r row prefix destdir there; do
     base=$tmp/$row
     mkdir -p "$base"
-    expand() {
-        p=$(printf '%s\n' "$1" | sed 's/%/ /g')
-        case $p in
-        rel:@*) printf '%s\n' "$up$base${p#rel:@}" ;;
-        @*) printf '%s\n' "$base${p#@}" ;;
-        *) printf '%s\n' "$p" ;;
-        esac
-    }
     prefix=$(expand "$prefix")
     if [ "$destdir" = - ]; then
         set -- PREFIX="$prefix"
