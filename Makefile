@@ -40,17 +40,21 @@ check: setup
 setup:
 	@sh test/setup.sh check
 
-## install    install under PREFIX (/usr/local; DESTDIR is honoured)
+## install    build what it installs, and install it under PREFIX (/usr/local; DESTDIR is honoured)
 # PREFIX and DESTDIR reach cmake/install.sh as they were given, whatever
-# they hold; it says what it does and what make uninstall removes.
+# they hold; it says what each of the two does. The build makes the
+# program, its texts and the other flavours' programs, nothing else, and
+# nothing that is up to date.
 PREFIX ?= /usr/local
 export PREFIX
-install: build
+install:
+	@$(configure)
+	@$(compile) --target installed
 	@sh cmake/install.sh install "$(BUILD)"
 
-## uninstall  remove what the last make install put, and maxgap's own folders
+## uninstall  remove maxgap's files from PREFIX (and DESTDIR), and its own folders
 uninstall:
-	@sh cmake/install.sh uninstall "$(BUILD)"
+	@sh cmake/install.sh uninstall
 
 ## package    the Debian package, build/maxgap_VERSION_ARCH.deb
 package: build

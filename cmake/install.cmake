@@ -1,48 +1,48 @@
-# Installation: the program, its manual page, the copyright and the
-# changelog, and the programs of the other flavours where they are built;
-# then the Debian package, made from it (cmake/package.cmake).
-include(GNUInstallDirs)
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# What make install puts (cmake/install.sh, which names the files): the
+# program, its manual page, the copyright and the changelog, and the
+# programs of the other flavours where they are built, which the build
+# folder's file flavours names. The target installed builds them, and
+# nothing else; the Debian package is made from them (cmake/package.cmake).
 
-# The manual page and the changelog, dated at each build (cmake/texts.cmake).
-add_custom_target(texts ALL
+# The manual page and the changelog, dated (cmake/texts.cmake), made again
+# when what dates them may have changed: the commit, as git's HEAD and its
+# log show it, a source archive's dist/commit, or SOURCE_DATE_EPOCH, which
+# the step epoch writes down at each build and changes only when it does.
+# Nothing else asks git, so that a build that is up to date asks it nothing:
+# root's make install in a user's clone, which git would refuse to read.
+set(texts_depends ${PROJECT_SOURCE_DIR}/doc/maxgap.1.in ${PROJECT_SOURCE_DIR}/doc/changelog.in
+  ${PROJECT_SOURCE_DIR}/cmake/texts.cmake ${PROJECT_SOURCE_DIR}/dist/epoch.sh
+  ${PROJECT_SOURCE_DIR}/CMakeLists.txt ${CMAKE_BINARY_DIR}/epoch)
+foreach(f .git/HEAD .git/logs/HEAD dist/commit)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${f})
+    list(APPEND texts_depends ${PROJECT_SOURCE_DIR}/${f})
+  endif()
+endforeach()
+add_custom_target(epoch
+  COMMAND sh -c "printf '%s\\n' \"\${SOURCE_DATE_EPOCH:-}\" >epoch.new"
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different epoch.new epoch
+  BYPRODUCTS ${CMAKE_BINARY_DIR}/epoch
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  VERBATIM)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/texts.stamp
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DBINARY=${CMAKE_BINARY_DIR}
     -DPROJECT_VERSION=${PROJECT_VERSION} "-DMAXGAP_MAINTAINER=${MAXGAP_MAINTAINER}"
     -P ${PROJECT_SOURCE_DIR}/cmake/texts.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/texts.stamp
   BYPRODUCTS ${CMAKE_BINARY_DIR}/maxgap.1 ${CMAKE_BINARY_DIR}/changelog
+  DEPENDS ${texts_depends}
   VERBATIM)
-install(TARGETS maxgap RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_BINARY_DIR}/maxgap.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
-install(FILES ${CMAKE_BINARY_DIR}/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR})
+add_custom_target(texts ALL DEPENDS ${CMAKE_BINARY_DIR}/texts.stamp)
+add_dependencies(texts epoch)
+
+add_custom_target(installed)
+add_dependencies(installed maxgap texts)
+set(built)
 foreach(f IN LISTS flavours)
   if(${f}_built)
-    install(FILES ${${f}_path} DESTINATION ${CMAKE_INSTALL_DATADIR}/maxgap/${f})
+    add_dependencies(installed ${f})
+    string(APPEND built "${f}\n")
   endif()
 endforeach()
-# The manifest, install_manifest.txt, that make uninstall reads
-# (cmake/install.sh): first the folder installed into, DESTDIR and the
-# prefix, with a / at the end; then the files, where they were put (CMake
-# names them without DESTDIR, which would have make uninstall remove the
-# system's files of the same names); then the folders of maxgap's own,
-# deepest first, each with a / at the end, which make uninstall removes when
-# they are empty. The folders it shares with other programs, such as bin/
-# and share/man/man1/, stay.
-set(own)
-foreach(f IN LISTS flavours)
-  if(${f}_built)
-    list(APPEND own ${CMAKE_INSTALL_DATADIR}/maxgap/${f}/)
-  endif()
-endforeach()
-list(APPEND own ${CMAKE_INSTALL_DATADIR}/maxgap/ ${CMAKE_INSTALL_DOCDIR}/)
-install(CODE "set(maxgap_own \"${own}\")")
-install(CODE [[
-  set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-  if(DEFINED ENV{DESTDIR} AND NOT "$ENV{DESTDIR}" STREQUAL "")
-    list(TRANSFORM CMAKE_INSTALL_MANIFEST_FILES PREPEND "$ENV{DESTDIR}")
-  endif()
-  list(TRANSFORM maxgap_own PREPEND "${root}/")
-  set(CMAKE_INSTALL_MANIFEST_FILES "${root}/" ${CMAKE_INSTALL_MANIFEST_FILES} ${maxgap_own})
-]])
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/flavours CONTENT "${built}")
 include(cmake/package.cmake)

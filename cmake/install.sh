@@ -1,137 +1,176 @@
 #!/bin/sh
-# make install and make uninstall.
+# make install and make uninstall: the files of the table below, under
+# PREFIX, under DESTDIR when it is set, each made absolute against the folder
+# make runs in. Both take the names from the table, not from a record of an
+# earlier install, so that make uninstall removes maxgap's files under the
+# prefix it is given, whatever build, clone or version put them there.
 #
-# install: cmake --install into PREFIX, under DESTDIR when it is set, each
-# made absolute against the folder make runs in. A ; in either is refused
-# before anything is written: CMake would read it as a list, and its
-# manifest would name files that are not the ones it put.
+# Folders are made 0755, the program 0755 and the texts 0644, whatever the
+# umask. maxgap's own folders (the table's) are entered only when they are
+# folders: a link there is named and left, with what it leads to. The
+# others (bin, share/man/man1) are shared, and may be links. Under DESTDIR
+# nothing is made or removed that the system finds outside it, through a
+# link or a .. . What is refused is refused before anything is written; what
+# fails is named, with a status of 1.
 #
-# uninstall: what the last make install put, as the build folder's
-# install_manifest.txt lists it (cmake/install.cmake). Every line must name
-# a place under the folder installed into, its first line, with no . or ..
-# in it, or nothing is removed. The files go, then maxgap's own folders, each
-# only when it is empty (rmdir), so that whatever else is in them stays.
-# What cannot be removed is named, the status is 1 and the manifest stays,
-# for a run that may (as root, say); else the manifest goes too.
-#
-#   install.sh install BUILD      (PREFIX and DESTDIR from the environment)
-#   install.sh uninstall BUILD
+#   install.sh install BUILD    (PREFIX and DESTDIR from the environment;
+#                                BUILD/flavours names the flavours built)
+#   install.sh uninstall
 set -u
-verb=$1 build=$2
-manifest=$build/install_manifest.txt
+umask 022
+verb=$1 build=${2:-}
+src=$(dirname "$0")/..
 
-# physical PATH: the folder PATH, made if it is not there, as the system
-# finds it from the current folder: absolute, with no symbolic link and no
-# . or .., so that the manifest names each file as make uninstall must
-# find it.
+# NAME MODE FROM, in the order make install puts them; FROM is in the build
+# folder, but for the licence, in the source's. A folder's NAME ends in /:
+# one of maxgap's own, which make uninstall removes after its files, when
+# nothing else is in it. A flavour's program is put when the build makes it.
+table='bin/maxgap 0755 maxgap
+share/man/man1/maxgap.1 0644 maxgap.1
+share/doc/maxgap/
+share/doc/maxgap/copyright 0644 LICENSE
+share/doc/maxgap/changelog 0644 changelog
+share/maxgap/
+share/maxgap/dos/
+share/maxgap/dos/MAXGAP.COM 0644 dos/MAXGAP.COM
+share/maxgap/windows/
+share/maxgap/windows/maxgap.exe 0644 windows/maxgap.exe'
+own=$(printf '%s\n' "$table" | sed -n 's|/$||p')
+
+# echo would take a \ in a path for an escape.
+out() {
+    printf '%s\n' "$*"
+}
+say() {
+    out "make $verb: $*" >&2
+}
+
+# physical PATH: the absolute PATH as the system finds it, or would once it
+# is made: each folder on it that is there followed, links and .. among
+# them, and the rest as it stands, which may hold no . or .. (else why, with
+# a status of 1). Nothing is made.
 physical() {
-    case $1 in
-    /*) p=$1 ;;
-    *) p=$PWD/$1 ;;
+    there=$1 rest=
+    while [ ! -d "${there:-/}" ]; do
+        rest=/${there##*/}$rest
+        there=${there%/*}
+    done
+    case $rest/ in
+    */./* | */../*) out "'$1' has a . or .. below a folder that is not there"; return 1 ;;
     esac
-    mkdir -p -- "$p" && (cd -P "$p" && pwd -P)
+    there=$(cd -P -- "${there:-/}" && pwd -P) || return 1
+    printf '%s\n' "${there%/}$rest"
 }
 
-install() {
+# where: the folder installed into, $root, and DESTDIR as the system finds
+# it, $dest (empty without DESTDIR, or for /).
+where() {
     case ${PREFIX:-}${DESTDIR:-} in
-    *\;*)
-        echo "make install: PREFIX '${PREFIX:-}' or DESTDIR '${DESTDIR:-}' holds a ';', which CMake takes for a list: nothing installed" >&2
-        exit 1
-        ;;
+    *'
+'*) say "PREFIX or DESTDIR holds a newline: nothing done"; exit 1 ;;
     esac
-    [ -n "${PREFIX:-}" ] || { echo "make install: PREFIX is empty: nothing installed" >&2; exit 1; }
-    if [ -z "${DESTDIR:-}" ]; then
-        prefix=$(physical "$PREFIX") || exit 1
-        exec cmake --install "$build" --prefix "$prefix"
+    [ -n "${PREFIX:-}" ] || { say "PREFIX is empty: nothing done"; exit 1; }
+    case $PREFIX in /*) p=$PREFIX ;; *) p=$PWD/$PREFIX ;; esac
+    dest=
+    if [ -n "${DESTDIR:-}" ]; then
+        case $DESTDIR in /*) dest=$DESTDIR ;; *) dest=$PWD/$DESTDIR ;; esac
+        dest=$(physical "$dest") || { say "DESTDIR $dest: nothing done"; exit 1; }
+        dest=${dest%/}
     fi
-    # The prefix is a folder under DESTDIR, the same absolute path as without.
-    destdir=$(physical "$DESTDIR") || exit 1
-    case $PREFIX in
-    /*) ;;
-    *) PREFIX=$PWD/$PREFIX ;;
-    esac
-    root=$(physical "$destdir$PREFIX") || exit 1
-    case $root in
-    "$destdir"/*) ;;
-    *) echo "make install: PREFIX '$PREFIX' leads out of DESTDIR '$DESTDIR': nothing installed" >&2; exit 1 ;;
-    esac
-    DESTDIR=$destdir exec cmake --install "$build" --prefix "${root#"$destdir"}"
+    root=$(physical "$dest$p") || { say "PREFIX $root: nothing done"; exit 1; }
+    inside "$root" || { say "PREFIX '$PREFIX' leads out of DESTDIR '$DESTDIR': nothing done"; exit 1; }
 }
 
-uninstall() {
-    if [ ! -f "$manifest" ]; then
-        echo "nothing to uninstall: no $manifest (make install writes it)"
+# inside PATH: PATH is DESTDIR or under it, or there is no DESTDIR.
+inside() {
+    case $1/ in "$dest"/*) ;; *) return 1 ;; esac
+}
+
+# folder NAME: the folder of the table's NAME as the system finds it; else
+# why it is not to be used, with a status of 1: one of maxgap's own folders
+# on the way is a link, or under DESTDIR it leads out.
+folder() {
+    d=${1%/*}
+    for o in $own; do
+        case $d/ in
+        "$o"/*) [ ! -L "$root/$o" ] || { out "$root/$o is a link, not maxgap's folder: left as it is"; return 1; } ;;
+        esac
+    done
+    d=$(physical "$root/${1%/*}") || { out "$d"; return 1; }
+    inside "$d" || { out "$root/${1%/*} leads out of DESTDIR '$DESTDIR'"; return 1; }
+    printf '%s\n' "$d"
+}
+
+# The table's files that this build makes.
+files() {
+    printf '%s\n' "$table" | while read -r name mode from; do
+        case $name in
+        */) continue ;;
+        share/maxgap/*)
+            f=${name#share/maxgap/}
+            grep -qxF "${f%%/*}" "$build/flavours" || continue
+            ;;
+        esac
+        out "$name $mode $from"
+    done
+}
+
+put() {
+    where
+    list=$(files) || exit 1
+    # Every folder is checked before anything is written.
+    for name in $(printf '%s\n' "$list" | sed 's/ .*//'); do
+        why=$(folder "$name") || { say "$why: nothing installed"; exit 1; }
+    done
+    printf '%s\n' "$list" | while read -r name mode from; do
+        case $from in LICENSE) from=$src/$from ;; *) from=$build/$from ;; esac
+        d=$(folder "$name") && mkdir -p -- "$d" && install -m "$mode" -- "$from" "$d/${name##*/}" ||
+            { say "stopped at $root/$name: make uninstall with the same PREFIX and DESTDIR removes what was put"; exit 1; }
+        out "installed $d/${name##*/}"
+    done
+}
+
+remove() {
+    where
+    if [ ! -d "$root" ]; then
+        out "nothing to uninstall: no $root"
         exit 0
     fi
-    # The lines after the first, the last one also when no newline ends it,
-    # as CMake writes it.
-    lines=$(awk 'NR > 1' "$manifest")
-    root=$(sed -n 1p "$manifest")
-    case $root in
-    /*/ | /) root=${root%/} ;;
-    *)
-        echo "make uninstall: $manifest does not begin with the folder installed into: nothing removed" >&2
-        exit 1
-        ;;
-    esac
-    refused=
-    while IFS= read -r f; do
-        [ -n "$f" ] || continue
-        case $f in
-        "$root"/*) ;;
-        *) refused="$refused
-$f (not under $root/)" ;;
-        esac
-        case /$f/ in
-        */../* | */./*) refused="$refused
-$f (a . or .. in it)" ;;
-        esac
-    done <<EOF
-$lines
-EOF
-    if [ -n "$refused" ]; then
-        echo "make uninstall: $manifest lists places that make install does not put, and nothing is removed:$refused" >&2
-        exit 1
-    fi
-    failed=
-    while IFS= read -r f; do
-        case $f in
-        */) ;;
-        *)
-            if [ -e "$f" ] || [ -L "$f" ]; then
-                if rm -f -- "$f" 2>/dev/null; then
-                    echo "removed $f"
-                else
-                    failed="$failed
-$f"
-                fi
-            fi
-            ;;
-        esac
-    done <<EOF
-$lines
-EOF
-    while IFS= read -r d; do
-        case $d in
+    why= any=
+    # The table the other way up: a folder's files, then the folder.
+    for name in $(printf '%s\n' "$table" | sed 's/ .*//; 1!G; h; $!d'); do
+        d=$(folder "$name") || { why="$why$d
+"; continue; }
+        case $name in
         */)
-            if [ -d "$d" ] && ! rmdir -- "$d" 2>/dev/null && [ -z "$(ls -A -- "$d")" ]; then
-                failed="$failed
-$d"
+            # Only when empty, so that what the user put there stays.
+            [ ! -d "$d" ] || [ -n "$(ls -A -- "$d")" ] || rmdir -- "$d" 2>/dev/null ||
+                why="$why$d not removed, for want of the right to
+"
+            ;;
+        *)
+            f=$d/${name##*/}
+            [ -e "$f" ] || [ -L "$f" ] || continue
+            if rm -f -- "$f" 2>/dev/null; then
+                out "removed $f"
+                any=1
+            else
+                why="$why$f not removed, for want of the right to
+"
             fi
             ;;
         esac
-    done <<EOF
-$lines
-EOF
-    if [ -n "$failed" ]; then
-        echo "make uninstall: not removed, for want of the right to; $manifest stays, for a run that may:$failed" >&2
+    done
+    # A link is met by each of its files: said once.
+    if [ -n "$why" ]; then
+        printf '%s' "$why" | uniq | sed 's/^/make uninstall: /' >&2
         exit 1
     fi
-    rm -f -- "$manifest"
+    [ -n "$any" ] || out "nothing to uninstall under $root"
 }
 
 case $verb in
-install) install ;;
-uninstall) uninstall ;;
-*) echo "install.sh: install or uninstall, not '$verb'" >&2; exit 2 ;;
+install) put ;;
+uninstall) remove ;;
+*) out "install.sh: install or uninstall, not '$verb'" >&2; exit 2 ;;
 esac

@@ -1,4 +1,4 @@
-# The Debian package, made by dist/deb.sh from the installation: make package
+# The Debian package, made by dist/deb.sh from what make install puts: make package
 # gives build/maxgap_VERSION_ARCH.deb, named as Debian names them, the
 # architecture as dpkg tells it. Its control file but for what deb.sh counts
 # (Installed-Size) and asks dpkg-shlibdeps (Depends) is written here.
@@ -44,10 +44,5 @@ else()
     COMMAND sh ${PROJECT_SOURCE_DIR}/dist/deb.sh ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR}
       ${CMAKE_BINARY_DIR}/deb.control ${CMAKE_BINARY_DIR}/${package_file}
     VERBATIM)
-  add_dependencies(deb maxgap texts)
-  foreach(f IN LISTS flavours)
-    if(${f}_built)
-      add_dependencies(deb ${f})
-    endif()
-  endforeach()
+  add_dependencies(deb installed)
 endif()

@@ -279,8 +279,9 @@ shell_test(doc.examples NEEDS python3 SH ${PROJECT_SOURCE_DIR}/doc/examples.sh $
 # gives in .Os, which a page of a BSD system's own would leave to the system.
 shell_test(doc.lint NEEDS mandoc COMMAND mandoc -Tlint -W warning ${CMAKE_BINARY_DIR}/maxgap.1)
 
-# make install and make uninstall, as a user types them, with a build of the
-# test's own of the flavours this one makes (test/install.sh).
+# make install and make uninstall, as a user types them, in a copy of the
+# tree with a build of its own of the flavours this one makes
+# (test/install.sh).
 set(installed)
 set(flavour_flags)
 foreach(f IN LISTS flavours)
@@ -291,7 +292,7 @@ foreach(f IN LISTS flavours)
   endif()
 endforeach()
 list(JOIN flavour_flags " " flavour_flags)
-shell_test(install NEEDS native python3 man setpriv TIMEOUT 900 SH ${PROJECT_SOURCE_DIR}/test/install.sh
+shell_test(install NEEDS native man setpriv TIMEOUT 900 SH ${PROJECT_SOURCE_DIR}/test/install.sh
   ${PROJECT_SOURCE_DIR} ${data} ${flavour_flags} ${installed})
 
 # The release: make dist, as the test that the others stand on, then the

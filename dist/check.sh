@@ -197,10 +197,7 @@ fixed)
     python3 "$(dirname "$0")/fixed.py" "$e" "$@" || fails=$((fails + 1))
     # The texts are dated so too: the manual page and the changelog's newest
     # entry.
-    grep -qx "\.Dd $(date -u -d "@$e" '+%B %-d, %Y')" "$build/maxgap.1" ||
-        fail "the manual page is dated $(sed -n 's/^\.Dd //p' "$build/maxgap.1")"
-    [ "$(sed -n 's/^ -- .*>  //p' "$build/changelog" | head -n 1)" = "$(LC_ALL=C date -u -d "@$e" -R)" ] ||
-        fail "the changelog's newest entry is not dated $(LC_ALL=C date -u -d "@$e" -R)"
+    why=$(dated "$e" "$build/maxgap.1" "$build/changelog") || fail "$why"
     echo "dated $e: $(for f; do basename "$f"; done | tr '\n' ' ')"
     ;;
 sums)

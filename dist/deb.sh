@@ -1,5 +1,5 @@
 #!/bin/sh
-# The Debian package: the installation under /usr, staged in BUILD/deb/, with
+# The Debian package: make install's files under /usr, staged in BUILD/deb/, with
 # the program stripped and the manual page and the changelog compressed, as
 # Debian's policy asks, packed by dpkg-deb. The same bytes from any build of
 # the same commit: under a fixed umask, every file dated by dist/epoch.sh,
@@ -17,11 +17,8 @@ epoch=$(sh "$src/dist/epoch.sh" "$src" 2>"$build/deb.log") || { cat "$build/deb.
 stage=$build/deb
 rm -rf "$stage" "$package"
 mkdir -p "$stage/DEBIAN" "$stage/debian"
-# The default component, whose manifest has a name of its own: the build's
-# install_manifest.txt stays that of make install.
-DESTDIR=$stage cmake --install "$build" --prefix /usr --component Unspecified >"$build/deb.log" ||
+PREFIX=/usr DESTDIR=$stage sh "$src/cmake/install.sh" install "$build" >"$build/deb.log" 2>&1 ||
     { cat "$build/deb.log" >&2; exit 1; }
-rm -f "$build/install_manifest_Unspecified.txt"
 strip --remove-section=.comment --remove-section=.note "$stage/usr/bin/maxgap" &&
     gzip -9n "$stage/usr/share/man/man1/maxgap.1" "$stage/usr/share/doc/maxgap/changelog" || exit 1
 

@@ -19,6 +19,9 @@
 #                         is closed: it must end with STATUS, as Python tells
 #                         it (-13 for SIGPIPE), and write nothing to standard
 #                         error
+#   dated EPOCH PAGE LOG  the manual page's .Dd and the changelog's newest
+#                         entry give the time EPOCH as the build writes it, in
+#                         English whatever the locale; else says how not
 #   made FILE BYTES       a generator made FILE of BYTES bytes, or the test
 #                         stops there: no check runs on input that is not
 #   verdict               the count of failures, and the script's own status
@@ -80,6 +83,13 @@ brokenpipe() {
     shift 3
     st=$(python3 "$harness/brokenpipe.py" "$in" "$@" 2>"$tmp/brokenpipe.err")
     expect "$name" /dev/null /dev/null "$st" "$want" "$tmp/brokenpipe.err"
+}
+
+dated() {
+    day=$(LC_ALL=C date -u -d "@$1" '+%B %-d, %Y') when=$(LC_ALL=C date -u -d "@$1" -R)
+    grep -qxF ".Dd $day" "$2" || { echo "the manual page is dated $(sed -n 's/^\.Dd //p' "$2"), not $day"; return 1; }
+    [ "$(sed -n 's/^ -- .*>  //p' "$3" | head -n 1)" = "$when" ] ||
+        { echo "the changelog's newest entry is not dated $when"; return 1; }
 }
 
 made() {

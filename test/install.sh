@@ -1,43 +1,59 @@
 #!/bin/sh
-# make install and make uninstall as a user types them, from the top folder,
-# with a build of their own here (so that the build's install_manifest.txt,
-# the record of the user's last install, is never touched), over each prefix
-# of the table below. Installed twice, the files the README lists are there
-# and the program runs; the user then adds files of their own, in the
-# folders the install made and beside them; uninstalled, every file the
-# install put is gone, every file of the user's stays, and so does every
-# folder but maxgap's own when they are empty. Then the failures: a ; in the
-# prefix, a manifest that names places the install did not put, files that
-# the user may not remove, and a clone whose git cannot be read, each said
-# and with a status of 1; and the installed texts are dated as dist/epoch.sh
-# says. Every make has a time limit: none may hang.
+# make install and make uninstall as users type them, from the top folder of
+# a copy of this tree, whose own build/ it is (the user's is never touched),
+# in the orders users type them. First, over each prefix of the table:
+# installed twice, the files the README lists are there, with install(1)'s
+# modes whatever the umask, and the program runs; the user adds files of
+# their own, in the folders the install made and beside them; uninstalled by
+# the same PREFIX and DESTDIR, every file the install put is gone, every
+# file of the user's stays, and so does every folder but maxgap's own when
+# they are empty. Then the sequences: two prefixes, an install that stopped
+# half way, the previous release's install, links where maxgap's folders
+# were, what is refused, no right to remove, the texts' dates (root's install
+# in a user's clone among them), and make clean before make uninstall. Every
+# make has a time limit: none may hang. A failing make says why, and its
+# status is 2, make's own.
 #   install.sh SOURCE TESTDATA CMAKE_FLAGS [FILE...]
 #   (CMAKE_FLAGS: the flavours this build makes; FILE: what they install)
 set -u
 src=$1 data=$2 flags=$3
 shift 3
 . "$(dirname "$0")/harness.sh"
-# Every path as the system finds it, as the manifest names it.
+# Every path as the system finds it, as make install says it.
 tmp=$(cd -P "$tmp" && pwd -P)
-build=$tmp/build
+top="$tmp/the b=1 [copy]"
+mkdir "$top"
+(cd "$src" && tar -cf - --exclude=./build .) | (cd "$top" && tar -xf -) || { echo "FAIL: no copy"; exit 1; }
 # The path from the top folder up to /, for a relative prefix.
-up=$(cd -P "$src" && pwd -P | sed 's|[^/][^/]*|..|g; s|^/||')
-manifest=$build/install_manifest.txt
+up=$(printf '%s\n' "$top" | sed 's|[^/][^/]*|..|g; s|^/||')
 installed="bin/maxgap share/man/man1/maxgap.1 share/doc/maxgap/copyright share/doc/maxgap/changelog $*"
+# Root, as a user without the right to write where the mode says not:
+# without the powers that pass over a folder's mode.
+noright=
+[ "$(id -u)" != 0 ] || noright="setpriv --bounding-set=-dac_override,-dac_read_search,-fowner"
 
-# mk TARGET VAR=VALUE...: make TARGET from the top folder, as the user types
-# it, with none of the make that runs the tests in its environment; its
-# output in $tmp/log, its status returned.
-mk() {
-    t=$1
+# want STATUS TARGET VAR=VALUE...: make TARGET in $at (the copy), as the user
+# types it, under the umask $mask, as the user $as, with none of the make
+# that runs the tests in its environment, ends with STATUS; its output in
+# $tmp/log.
+at=$top mask=$(umask) as=
+umask=$mask
+want() {
+    w=$1
     shift
-    (cd "$src" && env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS \
-        timeout 300 make "$t" BUILD="$build" "$@") </dev/null >"$tmp/log" 2>&1
+    (umask "$mask" && cd "$at" && env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS \
+        $as timeout 300 make "$@") </dev/null >"$tmp/log" 2>&1
+    s=$?
+    [ "$s" = "$w" ] || fail "make $*: status $s, not $w"
+    [ "$s" = "$w" ]
 }
 fail() {
     echo "FAIL $row: $*"
     sed 's/^/  | /' "$tmp/log"
     fails=$((fails + 1))
+}
+said() {
+    grep -qF -- "$1" "$tmp/log" || fail "make did not say '$1'"
 }
 # sametree WHAT: the tree in $tmp/got is the one in $tmp/want.
 sametree() {
@@ -45,8 +61,23 @@ sametree() {
 }
 # tree DIR: what DIR holds, folders with a / at the end.
 tree() {
-    (cd "$1" && find . ! -name . \( -type d -exec printf '%s/\n' {} \; -o -print \) | sed 's|^\./||' | sort)
+    (cd "$1" && find . ! -name . \( -type d -exec printf '%s/\n' {} \; -o -print \) | sed 's|^\./||' | LC_ALL=C sort)
 }
+# gone PREFIX: none of the files the install puts is in PREFIX.
+gone() {
+    for f in $installed; do
+        [ ! -e "$1/$f" ] || fail "$1/$f is still there"
+    done
+}
+
+# The first install of a fresh copy builds what it installs, and nothing
+# else: no test, nor the benchmark's generator.
+row=fresh
+want 0 install PREFIX="$tmp/fresh" CMAKE_FLAGS="$flags" || exit 1
+for t in gen unit-word unit-byte maxgap-static; do
+    [ ! -e "$top/build/$t" ] || fail "make install built $t"
+done
+want 0 uninstall PREFIX="$tmp/fresh"
 
 # expand PATH: a path of the table below, in the row whose folder is $base.
 expand() {
@@ -58,11 +89,9 @@ expand() {
     esac
 }
 
-row=build
-mk build CMAKE_FLAGS="-DBUILD_TESTING=OFF $flags" || { fail "the build"; exit 1; }
-
-# ROW  PREFIX  DESTDIR ("-" for none)  WHAT IS THERE BEFORE. In a path, @ is
-# $tmp/ROW, % a space, and rel: makes it relative to the top folder.
+# ROW  PREFIX  DESTDIR ("-" for none)  WHAT IS THERE BEFORE, or the umask. In
+# a path, @ is $tmp/ROW, % a space, and rel: makes it relative to the top
+# folder.
 while read -r row prefix destdir there; do
     base=$tmp/$row
     mkdir -p "$base"
@@ -73,9 +102,10 @@ while read -r row prefix destdir there; do
     else
         destdir=$(expand "$destdir")
         set -- PREFIX="$prefix" DESTDIR="$destdir"
-        root=$destdir$prefix
+        root=${destdir%/}$prefix
     fi
-    case $root in /*) ;; *) root=$src/$root ;; esac
+    case $root in /*) ;; *) root=$top/$root ;; esac
+    mask=$umask
     case $there in
     folders)
         mkdir -p "$root/bin" "$root/share/man" "$root/share/doc/other"
@@ -85,15 +115,22 @@ while read -r row prefix destdir there; do
         mkdir -p "$root" "$base/elsewhere"
         ln -s ../elsewhere "$root/bin"
         ;;
+    umask*) mask=${there#umask} ;;
     esac
     tree "$base" >"$tmp/before"
 
-    mk install "$@" && mk install "$@" || { fail "make install"; continue; }
+    want 0 install "$@" && want 0 install "$@" || continue
     root=$(cd -P "$root" && pwd -P)
     r=${root#"$base"/}
     for f in $installed; do
         [ -f "$root/$f" ] || fail "make install put no $f"
     done
+    # What the install made: folders and the program 0755, the texts 0644.
+    tree "$base" | grep -v -x -F -f "$tmp/before" | while IFS= read -r f; do
+        case $f in */ | */maxgap) m=755 ;; *) m=644 ;; esac
+        [ "$(stat -c %a "$base/$f")" = $m ] || echo "$f: mode $(stat -c %a "$base/$f"), not $m"
+    done >"$tmp/log"
+    [ ! -s "$tmp/log" ] || fail "the modes, under umask $mask"
     run "$root/bin/maxgap" <"$data/sample.in" >"$tmp/out" 2>"$tmp/err"
     expect "$row: the installed program" "$tmp/out" "$data/sample.out" $? 0 "$tmp/err"
     if [ "$row" = plain ]; then
@@ -113,7 +150,7 @@ while read -r row prefix destdir there; do
         case $f in share/maxgap/*/*) echo "$r/${f%/*}/" ;; esac
     done >"$tmp/put"
     tree "$base" | grep -v -x -F -f "$tmp/put" >"$tmp/want"
-    mk uninstall || fail "make uninstall"
+    want 0 uninstall "$@"
     tree "$base" >"$tmp/got"
     sametree "uninstalled, with the user's files"
 
@@ -122,90 +159,162 @@ while read -r row prefix destdir there; do
     printf '%s\n' "$r/share/doc/maxgap/" "$r/share/doc/maxgap/notes" "$r/share/maxgap/" \
         "$r/share/maxgap/mine/" >"$tmp/own"
     grep -v -x -F -f "$tmp/own" "$tmp/want" >"$tmp/want2"
-    mk install "$@" && mk uninstall || fail "make install and make uninstall again"
+    want 0 install "$@" && want 0 uninstall "$@"
     tree "$base" >"$tmp/got"
     cp "$tmp/want2" "$tmp/want"
     sametree uninstalled
     grep -v -x -F -f "$tmp/got" "$tmp/before" && fail "what was there before is gone (above)"
     [ "$there" != bin-link ] || [ -L "$root/bin" ] || fail "the symlinked bin/ is gone"
-
-    mk uninstall && [ "$(cat "$tmp/log")" = "nothing to uninstall: no $manifest (make install writes it)" ] ||
-        fail "make uninstall with nothing installed"
+    want 0 uninstall "$@" && said "nothing to uninstall under $root"
 done <<EOF
-plain       @/p          -         -
-there       @/p          -         folders
-relative    rel:@/new/p  -         -
-space       @/my%prefix  -         -
-glob        @/u[1]/p*?   -         -
-destdir     /usr/local   @/d[1]%x  -
-destdir-rel /opt/maxgap  rel:@/d   -
-symlink     @/p          -         bin-link
+plain       @/p             -         -
+there       @/p             -         folders
+relative    rel:@/new/p     -         -
+space       @/my%prefix     -         -
+glob        @/u[1]/p*?;\q   -         -
+umask       @/a/b/p         -         umask077
+destdir     /usr/local      @/d[1]%x  -
+destdir-rel /opt/maxgap     rel:@/d   -
+destdir-top /               @/d       -
+root-dest   @/p             /         -
+symlink     @/p             -         bin-link
 EOF
+mask=$umask
 
-row=semicolon
-mk install PREFIX="$tmp/x;y" && fail "a ; in PREFIX installed"
-grep -q "holds a ';'" "$tmp/log" || fail "no word of the ;"
-[ ! -e "$tmp/x" ] && [ ! -e "$tmp/x;y" ] && [ ! -e "$manifest" ] || fail "a ; in PREFIX wrote something"
+# Installed in two prefixes, uninstalled from the first: the second's stay.
+row=two
+a=$tmp/two/a b=$tmp/two/b
+want 0 install PREFIX="$a" && want 0 install PREFIX="$b" && want 0 uninstall PREFIX="$a"
+gone "$a"
+[ -f "$b/bin/maxgap" ] || fail "make uninstall PREFIX=A removed B's"
+want 0 uninstall PREFIX="$b" && gone "$b"
 
-# A manifest that names a place outside the prefix, or with .. in it: nothing
-# is removed, and it stays.
-row=outside
-p=$tmp/outside/p
-echo theirs >"$tmp/theirs"
-mk install PREFIX="$p" || fail "make install"
-cp "$manifest" "$tmp/manifest"
-for line in "$tmp/theirs" "$p/bin/../../../theirs"; do
-    { cat "$tmp/manifest"; echo; echo "$line"; } >"$manifest"
-    mk uninstall && fail "make uninstall followed $line"
-    grep -q "nothing is removed" "$tmp/log" || fail "no word of $line"
-    [ -f "$tmp/theirs" ] && [ -f "$p/bin/maxgap" ] && [ -f "$manifest" ] || fail "removed something for $line"
-done
-cp "$tmp/manifest" "$manifest"
-mk uninstall || fail "make uninstall"
+# An install that stops half way, bin/ writable and share/ not: said, and
+# what it put make uninstall removes.
+row=half
+p=$tmp/half/p
+mkdir -p "$p/share"
+chmod a-w "$p/share"
+as=$noright
+want 2 install PREFIX="$p" && said "make uninstall with the same PREFIX and DESTDIR removes what was put"
+[ -f "$p/bin/maxgap" ] || fail "bin/maxgap was not put before the install stopped"
+want 0 uninstall PREFIX="$p" && gone "$p"
+as=
+chmod u+w "$p/share"
 
-# Files the user may not remove: named, status 1, and the manifest kept for
-# a run that may. Root runs it without the powers that pass over a folder's
-# mode.
+# The previous release's install, whose make uninstall read a record in its
+# build: this one removes it by the prefix.
+row=previous
+release=d4830f5
+p=$tmp/previous/p
+if git -C "$src" cat-file -e "$release^{commit}" 2>/dev/null; then
+    git clone -q "$src" "$tmp/previous/clone" && git -C "$tmp/previous/clone" checkout -q "$release"
+    at=$tmp/previous/clone
+    want 0 install PREFIX="$p" CMAKE_FLAGS="-DBUILD_TESTING=OFF $flags"
+    at=$top
+    [ -f "$p/bin/maxgap" ] || fail "the previous release installed no bin/maxgap"
+    want 0 uninstall PREFIX="$p" && gone "$p"
+else
+    echo "no commit $release here: the previous release's install is not tried"
+fi
+
+# Links where maxgap's own folders were, after the install: named and left,
+# with what they lead to; the rest is removed, and nothing is installed
+# through them. Once they are gone, make uninstall has nothing left to do.
+row=links
+p=$tmp/links/p
+want 0 install PREFIX="$p"
+mkdir -p "$tmp/links/doc" "$tmp/links/data/dos"
+echo theirs >"$tmp/links/doc/copyright"
+echo theirs >"$tmp/links/doc/changelog"
+echo theirs >"$tmp/links/data/dos/MAXGAP.COM"
+rm -r "$p/share/doc/maxgap" "$p/share/maxgap"
+ln -s ../../../doc "$p/share/doc/maxgap"
+ln -s ../../data "$p/share/maxgap"
+tree "$tmp/links" >"$tmp/before"
+want 2 uninstall PREFIX="$p" && said "$p/share/doc/maxgap is a link, not maxgap's folder: left as it is" &&
+    said "$p/share/maxgap is a link"
+[ "$(grep -c "is a link" "$tmp/log")" -eq 2 ] || fail "each link is not said once"
+grep -v -x -F -e p/bin/maxgap -e p/share/man/man1/maxgap.1 "$tmp/before" >"$tmp/want"
+tree "$tmp/links" >"$tmp/got"
+sametree "uninstalled, with links where maxgap's folders were"
+want 2 install PREFIX="$p" && said "is a link, not maxgap's folder: left as it is: nothing installed"
+[ ! -e "$p/bin/maxgap" ] || fail "an install through a link began"
+rm "$p/share/doc/maxgap" "$p/share/maxgap"
+want 0 uninstall PREFIX="$p" && said "nothing to uninstall under $p"
+
+# What is refused is refused before anything is written, and nothing is
+# made or removed outside DESTDIR: a newline (as a crafted one would name
+# another prefix's files), a prefix that leads out by .., and links out.
+row=refused
+d=$tmp/refused/d out=$tmp/refused/out
+mkdir -p "$d" "$out/bin" "$tmp/refused/Q/bin"
+echo theirs >"$tmp/refused/Q/bin/maxgap"
+tree "$tmp/refused" >"$tmp/want"
+nl="$tmp/refused/Q/
+$tmp/refused/Q"
+want 2 install PREFIX="$nl" && said "holds a newline"
+want 2 uninstall PREFIX="$nl" && said "holds a newline"
+want 2 install DESTDIR="$d" PREFIX=/../../x
+[ ! -e "$tmp/x" ] || fail "made x outside DESTDIR"
+ln -s ../out "$d/usr"
+want 2 install DESTDIR="$d" PREFIX=/usr && said "leads out of DESTDIR"
+rm "$d/usr"
+tree "$tmp/refused" >"$tmp/got"
+sametree "refused"
+want 0 install DESTDIR="$d" PREFIX=/usr
+rm -r "$d/usr/bin"
+ln -s ../../out/bin "$d/usr/bin"
+echo theirs >"$out/bin/maxgap"
+want 2 uninstall DESTDIR="$d" PREFIX=/usr && said "$d/usr/bin leads out of DESTDIR"
+[ -f "$out/bin/maxgap" ] || fail "make uninstall removed a file outside DESTDIR"
+rm "$d/usr/bin"
+want 0 uninstall DESTDIR="$d" PREFIX=/usr
+
+# Files the user may not remove: named, the status 2, and a run that may
+# removes them.
 row=no-right
 p=$tmp/noright/p
-mk install PREFIX="$p" || fail "make install"
+want 0 install PREFIX="$p"
 chmod a-w "$p/bin"
-if [ "$(id -u)" = 0 ]; then
-    (cd "$src" && env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS timeout 60 \
-        setpriv --bounding-set=-dac_override,-dac_read_search,-fowner \
-        make uninstall BUILD="$build") </dev/null >"$tmp/log" 2>&1
-else
-    mk uninstall
-fi
-[ $? -ne 0 ] || fail "make uninstall without the right to remove said nothing"
-grep -q -x -F "$p/bin/maxgap" "$tmp/log" || fail "make uninstall did not name $p/bin/maxgap"
-[ -f "$p/bin/maxgap" ] && [ -f "$manifest" ] || fail "the file or the manifest is gone"
+as=$noright
+want 2 uninstall PREFIX="$p" && said "$p/bin/maxgap not removed, for want of the right to"
+as=
+[ -f "$p/bin/maxgap" ] || fail "$p/bin/maxgap is gone"
 chmod u+w "$p/bin"
-mk uninstall && [ ! -e "$p/bin/maxgap" ] && [ ! -e "$manifest" ] || fail "make uninstall with the right"
+want 0 uninstall PREFIX="$p" && gone "$p"
 
 # The installed texts carry the date of dist/epoch.sh, with SOURCE_DATE_EPOCH
-# and without, and an unreadable clone installs nothing.
+# and without; as root in a clone that another user owns, which git will not
+# read, an up-to-date build installs, with the texts the build dated; a
+# clone whose git cannot be read dates nothing.
 row=dates
 p=$tmp/dates/p
-for epoch in "" 1700000000; do
-    want=$(SOURCE_DATE_EPOCH=$epoch sh "$src/dist/epoch.sh" "$src")
-    mk install PREFIX="$p" SOURCE_DATE_EPOCH="$epoch" || { fail "make install"; continue; }
-    python3 - "$want" "$p/share/man/man1/maxgap.1" "$p/share/doc/maxgap/changelog" <<'EOF' >"$tmp/log" 2>&1 ||
-import datetime, re, sys
-when = datetime.datetime.fromtimestamp(int(sys.argv[1]), datetime.timezone.utc)
-page, log = (open(f).read() for f in sys.argv[2:])
-dd = re.search(r"^\.Dd (.*)$", page, re.M).group(1)
-date = re.search(r"^ -- .*>  (.*)$", log, re.M).group(1)
-want = (f"{when:%B} {when.day}, {when.year}", f"{when:%a, %d %b %Y %H:%M:%S} +0000")
-if (dd, date) != want:
-    sys.exit(f"dated {dd!r} and {date!r}, not {want[0]!r} and {want[1]!r}")
-EOF
-        fail "the installed texts, SOURCE_DATE_EPOCH='$epoch'"
-    mk uninstall || fail "make uninstall"
+for epoch in 1700000000 ""; do
+    when=$(SOURCE_DATE_EPOCH=$epoch sh "$top/dist/epoch.sh" "$top")
+    want 0 install PREFIX="$p" SOURCE_DATE_EPOCH="$epoch" || continue
+    why=$(dated "$when" "$p/share/man/man1/maxgap.1" "$p/share/doc/maxgap/changelog") ||
+        fail "SOURCE_DATE_EPOCH='$epoch': $why"
+    want 0 uninstall PREFIX="$p"
 done
-if [ -e "$src/.git" ]; then
-    mk install PREFIX="$p" GIT_DIR="$tmp/nowhere" && fail "installed with no date from git"
-    grep -q "git cannot read the commit time" "$tmp/log" || fail "no word of git"
-    [ ! -e "$p/share/man/man1/maxgap.1" ] || fail "a manual page installed with no date from git"
+if [ -e "$top/.git" ] && [ "$(id -u)" = 0 ]; then
+    chown -R 65534:65534 "$top"
+    want 0 install PREFIX="$p"
+    why=$(dated "$when" "$p/share/man/man1/maxgap.1" "$p/share/doc/maxgap/changelog") ||
+        fail "root's install in another user's clone: $why"
+    chown -R 0:0 "$top"
+    want 0 uninstall PREFIX="$p"
 fi
+if [ -e "$top/.git" ]; then
+    touch "$top/doc/changelog.in"
+    want 2 install PREFIX="$p" GIT_DIR="$tmp/nowhere" && said "git cannot read the commit time"
+    [ ! -e "$p/share/man/man1/maxgap.1" ] || fail "a manual page installed with no date from git"
+    want 0 uninstall PREFIX="$p"
+fi
+
+# make clean, then make uninstall: no build is needed, and none is made.
+row=clean
+p=$tmp/clean/p
+want 0 install PREFIX="$p" && want 0 clean && want 0 uninstall PREFIX="$p" && gone "$p"
+[ ! -e "$top/build" ] || fail "make uninstall made a build"
 verdict
