@@ -9,16 +9,28 @@
 # are those folders: core_lanes lists them, and the Makefile finds them so.
 get_filename_component(core_root ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
 
-# glob_path(VAR PATH): PATH as a pattern of file(GLOB) that matches PATH
-# alone, so that a [, * or ? in the folder the sources stand in is no
-# wildcard.
-function(glob_path var path)
-  string(REGEX REPLACE "([][*?])" "[\\1]" path "${path}")
-  set(${var} "${path}" PARENT_SCOPE)
+# glob_in(VAR DIR PATTERN...): the paths that match the PATTERNs, relative to
+# DIR, as the shell finds them from DIR: nothing above DIR is taken for a
+# pattern (a [, * or ? in the path of the tree is no wildcard) or listed (a
+# user who may not list a folder above the tree still configures). The
+# configure runs again when the folder of a pattern changes.
+function(glob_in var dir)
+  execute_process(COMMAND sh -c [[for p; do for f in $p; do [ ! -e "$f" ] || echo "$f"; done; done]]
+      sh ${ARGN}
+    WORKING_DIRECTORY ${dir} OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE
+    COMMAND_ERROR_IS_FATAL ANY)
+  string(REPLACE "\n" ";" found "${found}")
+  foreach(p IN LISTS ARGN)
+    string(REGEX REPLACE "/?[^/]*[][*?].*$" "" d "${p}")
+    while(d AND NOT EXISTS ${dir}/${d})
+      get_filename_component(d "${d}" DIRECTORY)
+    endwhile()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${dir}/${d})
+  endforeach()
+  set(${var} ${found} PARENT_SCOPE)
 endfunction()
 
-glob_path(root ${core_root}/input)
-file(GLOB core_lanes RELATIVE ${core_root}/input CONFIGURE_DEPENDS ${root}/*/lane.h)
+glob_in(core_lanes ${core_root}/input */lane.h)
 list(TRANSFORM core_lanes REPLACE "/lane.h$" "")
 set(core_sources input/source.cpp input/istream.cpp output/ostream.cpp scan/scan.cpp)
 list(TRANSFORM core_sources PREPEND ${core_root}/)

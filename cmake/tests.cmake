@@ -174,8 +174,8 @@ endif()
 set(data ${PROJECT_SOURCE_DIR}/scan/testdata)
 # The fuzz target's seed corpus, every regression case and the end-to-end
 # inputs; the fuzzing itself is make fuzz.
-glob_path(root ${PROJECT_SOURCE_DIR})
-file(GLOB seeds CONFIGURE_DEPENDS ${root}/fuzz/corpus/* ${root}/fuzz/regress/* ${root}/scan/testdata/*.in)
+glob_in(seeds ${PROJECT_SOURCE_DIR} fuzz/corpus/* fuzz/regress/* scan/testdata/*.in)
+list(TRANSFORM seeds PREPEND ${PROJECT_SOURCE_DIR}/)
 foreach(lane IN LISTS core_lanes)
   core_library(${lane})
   if(GTest_FOUND)

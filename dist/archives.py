@@ -50,8 +50,15 @@ opt = ap.parse_args()
 version, src = opt.version, opt.source
 left = list(opt.left_out)
 
+# within(FOLDER, PATTERN): the paths in FOLDER that match PATTERN, FOLDER's
+# own path taken as it stands, a [ in it no wildcard, and nothing above it
+# listed.
+def within(folder, pattern):
+    return sorted(os.path.join(folder, f) for f in glob.glob(pattern, root_dir=folder))
+
+
 # Nothing of an earlier run stands in for what this one makes.
-for old in glob.glob(os.path.join(opt.out, "maxgap-[0-9]*")) + [os.path.join(opt.out, "SHA256SUMS")]:
+for old in within(opt.out, "maxgap-[0-9]*") + [os.path.join(opt.out, "SHA256SUMS")]:
     if os.path.isdir(old):
         shutil.rmtree(old)
     elif os.path.exists(old):
@@ -258,10 +265,10 @@ for machine, program in opt.linux:
 
 # Each build for another machine made its archive and checked it (make
 # cross): it ships as it stands.
-cross = sorted(glob.glob(os.path.join(opt.cross, "*", "CMakeCache.txt"))) if opt.cross else []
+cross = within(opt.cross, "*/CMakeCache.txt") if opt.cross else []
 for build in cross:
     folder = os.path.dirname(build)
-    found = glob.glob(os.path.join(folder, f"maxgap-{version}-linux-*.tar.gz"))
+    found = within(folder, f"maxgap-{version}-linux-*.tar.gz")
     where = os.path.relpath(folder, opt.out)
     if len(found) != 1:
         left.append(f"the archive of {where} (it has made none: make cross makes it)")

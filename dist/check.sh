@@ -42,7 +42,7 @@ readme() {
 # dist/README.in for SYSTEM (its [SYSTEM] and [all] parts) that has no
 # @NAME@ for the archive's maker to fill.
 readme_lines() {
-    awk -v s="$1" '/^\[[a-z]+\]$/ { on = ($0 == "[" s "]" || $0 == "[all]"); next }
+    LC_ALL=C awk -v s="$1" '/^\[[a-z]+\]$/ { on = ($0 == "[" s "]" || $0 == "[all]"); next }
         on && !/^#/ && !/@/' "$src/dist/README.in" >"$tmp/lines"
     tr -d '\r' <"$2" | awk 'NR == FNR { want[++n] = $0; next } k < n && $0 == want[k + 1] { k++ }
         END { if (k < n) { print "  from: " want[k + 1]; exit 1 } }' "$tmp/lines" - ||
@@ -82,9 +82,9 @@ source)
     mkdir "$tmp/x"
     (cd "$tmp/x" && tar xzf "$source") || exit 1
     top=$tmp/x/maxgap-$version
-    (cd "$top" && find . -type f | sed 's|^\./||' | sort) >"$tmp/got"
+    (cd "$top" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) >"$tmp/got"
     if [ "$(git -C "$src" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$src" && pwd -P)" ]; then
-        git -C "$src" ls-tree -r --name-only HEAD | sort >"$tmp/want"
+        git -C "$src" ls-tree -r --name-only HEAD | LC_ALL=C sort >"$tmp/want"
         same source-files "$tmp/got" "$tmp/want"
         [ "$(cat "$top/dist/commit")" = "$(git -C "$src" log -1 --format=%ct HEAD)" ] ||
             fail "dist/commit is '$(cat "$top/dist/commit")', not the commit's time"
@@ -120,7 +120,7 @@ zips) # needs: unzip mandoc
         unzip -Z1 "$dos" >"$tmp/got"
         same dos-members "$tmp/got" "$tmp/want"
         if { cat "$tmp/got"; basename "$dos"; } | tr / '\n' | grep . |
-            grep -v -E '^[A-Z0-9_-]{1,8}(\.[A-Z0-9_-]{1,3})?$'; then
+            LC_ALL=C grep -v -E '^[A-Z0-9_-]{1,8}(\.[A-Z0-9_-]{1,3})?$'; then
             fail "not 8.3"
         fi
         mkdir "$tmp/dos"
@@ -157,7 +157,7 @@ linux) # needs: static readelf
     top=maxgap-$version-linux-$machine
     mkdir "$tmp/x"
     (cd "$tmp/x" && tar xzf "$linux") || exit 1
-    (cd "$tmp/x" && find . | sort) >"$tmp/got"
+    (cd "$tmp/x" && find . | LC_ALL=C sort) >"$tmp/got"
     printf '%s\n' . "./$top" "./$top/LICENSE" "./$top/README" "./$top/maxgap" "./$top/maxgap.1" >"$tmp/want"
     same members "$tmp/got" "$tmp/want"
     bin=$tmp/x/$top/maxgap
@@ -203,8 +203,8 @@ fixed)
 sums)
     # SHA256SUMS lists each artefact once, every one that had to be made
     # among them, and sha256sum -c passes.
-    sed 's/^[0-9a-f]\{64\}  //' "$build/SHA256SUMS" | sort >"$tmp/listed"
-    sort -u "$tmp/listed" | cmp -s - "$tmp/listed" || fail "a name listed twice"
+    sed 's/^[0-9a-f]\{64\}  //' "$build/SHA256SUMS" | LC_ALL=C sort >"$tmp/listed"
+    LC_ALL=C sort -u "$tmp/listed" | cmp -s - "$tmp/listed" || fail "a name listed twice"
     for kind in $(echo "$artefacts" | tr , ' '); do
         f=$(path $kind)
         grep -qx "${f#"$build"/}" "$tmp/listed" || fail "SHA256SUMS does not list ${f#"$build"/}"

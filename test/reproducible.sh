@@ -41,9 +41,9 @@ src=$(echo "$tmp"/unpacked/maxgap-*)
 release 3 "$src"
 grep 'no commit time' "$tmp/log3" && { echo "FAIL: the unpacked archive has no commit time"; fails=$((fails + 1)); }
 
-(cd "$tmp/1" && find . -type f | sort) >"$tmp/names"
+(cd "$tmp/1" && find . -type f | LC_ALL=C sort) >"$tmp/names"
 for k in 2 3; do
-    (cd "$tmp/$k" && find . -type f | sort) >"$tmp/names$k"
+    (cd "$tmp/$k" && find . -type f | LC_ALL=C sort) >"$tmp/names$k"
     same "names$k" "$tmp/names$k" "$tmp/names"
 done
 while read -r name; do
