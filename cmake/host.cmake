@@ -4,17 +4,6 @@
 # package (cmake/install.cmake), the archives of make dist (cmake/dist.cmake),
 # and the tests (cmake/tests.cmake).
 
-# The program needs nothing of the C++ library at run time. It carries
-# Debian's hardening, with the PIE and the read-only relocations that the
-# compiler gives it: a canary where a function keeps an array on the stack,
-# and every symbol bound at start-up. Neither costs an instruction a byte
-# (11.33 on the benchmark's decimal input, before and after); the binding
-# costs some 3,200 instructions at start-up, 137,766 against /bin/true's
-# 133,980, within make bench's bound of 1.05 times (callgrind, GCC 12,
-# 2026-12-25).
-target_compile_options(maxgap PRIVATE -fstack-protector-strong)
-target_link_options(maxgap PRIVATE -Wl,--as-needed -Wl,-z,relro,-z,now)
-
 # maxgap-static: the program linked statically and stripped, so that it runs
 # on any Linux of its machine, whatever its C library. The sanitizers'
 # run-time libraries do not link statically: no such program under them.
@@ -28,10 +17,38 @@ set(sanitized OFF)
 if(CMAKE_CXX_FLAGS MATCHES "sanitize")
   set(sanitized ON)
 endif()
+set(hardened maxgap)
+set(linux_pie OFF)
 if(CMAKE_SYSTEM_NAME STREQUAL Linux AND NOT sanitized)
   program(maxgap-static)
-  target_link_options(maxgap-static PRIVATE -static -s)
+  list(APPEND hardened maxgap-static)
+  # A static PIE where the C library has its start-up (rcrt1.o): Debian's
+  # has it for x86_64, i686 and aarch64, not for powerpc64le, riscv64 or
+  # s390x, whose program is static at a fixed address.
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -static-pie static_pie)
+  if(static_pie)
+    set(linux_pie ON)
+    set_target_properties(maxgap-static PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    target_link_options(maxgap-static PRIVATE -static-pie -s)
+  else()
+    target_link_options(maxgap-static PRIVATE -static -s)
+  endif()
 endif()
+
+# The program, and the static one, need nothing of the C++ library at run
+# time. Both carry Debian's hardening, with the PIE and the read-only
+# relocations that the compiler gives them: a canary where a function keeps
+# an array on the stack, and every symbol bound at start-up. Neither costs
+# an instruction a byte (11.33 on the benchmark's decimal input, before and
+# after); the binding costs some 3,200 instructions at start-up, 137,766
+# against /bin/true's 133,980, within make bench's bound of 1.05 times
+# (callgrind, GCC 12, 2026-12-25).
+foreach(t IN LISTS hardened)
+  target_compile_options(${t} PRIVATE -fstack-protector-strong)
+  target_link_options(${t} PRIVATE -Wl,-z,relro,-z,now)
+endforeach()
+target_link_options(maxgap PRIVATE -Wl,--as-needed)
 
 include(cmake/flavours.cmake)
 include(cmake/install.cmake)

@@ -305,4 +305,4 @@ shell_test(dist.make NEEDS python3 SETUP dist TIMEOUT 900
 list(JOIN dist_made "," artefacts)
 script_tests(dist ${PROJECT_SOURCE_DIR}/dist/check.sh SERIAL FIXTURE dist TIMEOUT 300 NEEDS python3
   ARGS ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION} ${linux_machine} ${artefacts}
-  ${max_static_bytes} $<TARGET_FILE:maxgap> ${data} ${casepairs})
+  ${max_static_bytes} ${linux_pie} $<TARGET_FILE:maxgap> ${data} ${casepairs})

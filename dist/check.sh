@@ -4,11 +4,14 @@
 # labels of the case statement below, and what a check needs, from a
 # "# needs:" comment on its label's line (cmake/tests.cmake, script_tests).
 # ARTEFACTS is what must have been made, by kind (source, dos, windows,
-# linux, package), a comma between.
-#   check.sh CHECK BUILD SOURCE VERSION MACHINE ARTEFACTS CEILING PROGRAM TESTDATA NAME:STATUS...
+# linux, package), a comma between; PIE, whether the Linux archive's program
+# is a static PIE (ON) or static at a fixed address (OFF).
+#   check.sh CHECK BUILD SOURCE VERSION MACHINE ARTEFACTS CEILING PIE PROGRAM TESTDATA NAME:STATUS...
 set -u
-what=$1 build=$2 src=$3 version=$4 machine=$5 artefacts=$6 ceiling=$7 program=$8 data=$9
+what=$1 build=$2 src=$3 version=$4 machine=$5 artefacts=$6 ceiling=$7 pie=$8 program=$9
 shift 9
+data=$1
+shift
 . "$(dirname "$0")/../test/harness.sh"
 
 source=$build/maxgap-$version.tar.gz
@@ -149,8 +152,10 @@ zips) # needs: unzip mandoc
     fi
     ;;
 linux) # needs: static readelf
-    # Its folder and members, a program in it that is statically linked
-    # and stripped, of at most CEILING bytes, and that gives every
+    # Its folder and members, a program in it that is statically linked,
+    # hardened as the package's (a static PIE where the build makes one,
+    # its relocations read-only and bound at start-up) and stripped, of at
+    # most CEILING bytes, and that gives every
     # end-to-end case's output and status; its texts the build's. The
     # archive of each build for another machine in it (make cross) ships
     # as that build made and checked it.
@@ -165,7 +170,15 @@ linux) # needs: static readelf
     cmp -s "$tmp/x/$top/maxgap.1" "$build/maxgap.1" || fail "$top/maxgap.1 is not this build's manual page"
     cmp -s "$tmp/x/$top/LICENSE" "$src/LICENSE" || fail "$top/LICENSE is not the LICENSE"
     readme_lines linux "$tmp/x/$top/README"
-    readelf -lW "$bin" | grep -E 'INTERP|DYNAMIC' && fail "$top/maxgap is not statically linked"
+    readelf -lW "$bin" | grep -F INTERP && fail "$top/maxgap is not statically linked"
+    readelf -d "$bin" | grep -F NEEDED && fail "$top/maxgap needs a shared library"
+    readelf -lW "$bin" | grep -q GNU_RELRO || fail "$top/maxgap has no read-only relocations"
+    type=EXEC
+    if [ "$pie" = ON ]; then
+        type=DYN
+        readelf -d "$bin" | grep -q -E 'BIND_NOW|Flags:.* NOW' || fail "$top/maxgap is not bound at start-up"
+    fi
+    readelf -hW "$bin" | grep -q "Type: *$type " || fail "$top/maxgap is not of type $type (PIE $pie)"
     readelf -SW "$bin" | grep -F .symtab && fail "$top/maxgap is not stripped"
     size=$(wc -c <"$bin")
     [ "$size" -le "$ceiling" ] || fail "$top/maxgap is $size bytes, above $ceiling"

@@ -5,6 +5,10 @@
 # hung wine server would hold the test for ever.
 wine="timeout 60 wine"
 export WINEPREFIX="$tmp/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine keeps its server's folder (wine-XXXXXX) in TMPDIR: the script's own,
+# so that it goes with the script.
+mkdir "$tmp/wine"
+export TMPDIR="$tmp/wine"
 timeout 300 wineboot -i >"$tmp/boot.log" 2>&1 || { echo "wine would not start:"; cat "$tmp/boot.log"; exit 1; }
 # The prefix is finished only when wine's server is done with it.
 timeout 300 wineserver -w
