@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 export MAKEFLAGS
 
-.PHONY: help build run check setup install uninstall package dist bench fuzz dos windows cross clean
+.PHONY: help build run check setup install uninstall package dist bench fuzz dos windows cross clean configured
 
 ## build      build the program, the other flavours' programs and the tests, in build/
 # The build is configured the first time, or when CMAKE_FLAGS are given; after
@@ -91,14 +91,16 @@ fuzz:
 	done
 
 ## dos        MAXGAP.COM alone, in build/dos/, or why it is not built
-dos:
-	@$(configure)
-	@$(compile) --target dos
-
 ## windows    maxgap.exe alone, in build/windows/, or why it is not built
-windows:
+# The build's file flavours has a line for each: its name alone when it is
+# built, else its name and why not, which stops make in one line. The
+# recipe is read once the build is configured.
+flavour_why = $(shell sed -n 's/^$(1) //p' "$(BUILD)/flavours")
+configured:
 	@$(configure)
-	@$(compile) --target windows
+dos windows: configured
+	$(if $(call flavour_why,$@),$(error $(call flavour_why,$@)))
+	@$(compile) --target $@
 
 ## cross      build and test on other machines, under qemu-user, in build/cross/MACHINE/
 # Linux on each machine that has a toolchain file in cmake/machines/, named

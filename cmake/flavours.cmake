@@ -51,7 +51,8 @@ set(windows_args)
 
 # Each is built, when it is, in its own folder by cmake/subbuild.cmake, as a
 # part of the build that says no more than the rest: make dos and make
-# windows build it alone, or say why it is not built.
+# windows build it alone, or say why it is not built (cmake/install.cmake
+# writes it down).
 foreach(f IN LISTS flavours)
   string(TOUPPER ${f} name)
   set(${f}_path ${CMAKE_BINARY_DIR}/${f}/${${f}_program})
@@ -74,11 +75,6 @@ foreach(f IN LISTS flavours)
         -DBINARY=${CMAKE_BINARY_DIR}/${f}
         "-DARGS=-DMAXGAP_WERROR=${MAXGAP_WERROR};${${f}_args}"
         -P ${PROJECT_SOURCE_DIR}/cmake/subbuild.cmake
-      VERBATIM)
-  else()
-    add_custom_target(${f}
-      COMMAND ${CMAKE_COMMAND} -E echo "${${f}_program} is not built: ${${f}_why}"
-      COMMAND ${CMAKE_COMMAND} -E false
       VERBATIM)
   endif()
 endforeach()

@@ -119,14 +119,14 @@ const row fixed[] = {
 };
 
 // The bytes on either side of each class, which belong to none of them: the
-// control characters and the no-break spaces next to the blanks, the
+// control characters, the ! and the no-break spaces next to the blanks, the
 // characters next to the digits of each base.
 std::vector<row>
 neighbours()
 {
     std::vector<row> v;
     auto no = [](unsigned char c) { return step{keep, F, c}; };
-    for (string b : {"\x08", "\x0e", "\x1c", "\x1d", "\x1e", "\x1f", "\x7f", "\x85", "\xa0",
+    for (string b : {"\x08", "\x0e", "\x1c", "\x1d", "\x1e", "\x1f", "!", "\x7f", "\x85", "\xa0",
                      "\xc2\xa0", "\xe3\x80\x80"}) {
         unsigned char c = static_cast<unsigned char>(b[0]);
         v.push_back({"1" + b + "2", {{1, G, c}, no(c)}});

@@ -33,16 +33,17 @@ noright=
 [ "$(id -u)" != 0 ] || noright="setpriv --bounding-set=-dac_override,-dac_read_search,-fowner"
 
 # want STATUS TARGET VAR=VALUE...: make TARGET in $at (the copy), as the user
-# types it, under the umask $mask, as the user $as, with none of the make
-# that runs the tests in its environment, ends with STATUS; its output in
-# $tmp/log.
+# types it, under the umask $mask, as the user $as, ends with STATUS; its
+# output in $tmp/log. None of the make that runs the tests is in its
+# environment, neither its own variables nor those it was given (make check
+# BUILD=... CMAKE_FLAGS=... hands them down).
 at=$top mask=$(umask) as=
 umask=$mask
 want() {
     w=$1
     shift
-    (umask "$mask" && cd "$at" && env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS \
-        $as timeout 300 make "$@") </dev/null >"$tmp/log" 2>&1
+    (umask "$mask" && cd "$at" && env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u BUILD -u CMAKE_FLAGS \
+        -u PREFIX -u DESTDIR $as timeout 300 make "$@") </dev/null >"$tmp/log" 2>&1
     s=$?
     [ "$s" = "$w" ] || fail "make $*: status $s, not $w"
     [ "$s" = "$w" ]
