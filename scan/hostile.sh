@@ -47,20 +47,20 @@ broken-pipe)
 cr-flood)
     # 100 MB of carriage returns, then the sample.
     { head -c 100000000 /dev/zero | tr '\0' '\r'; cat "$data/sample.in"; } >"$tmp/in"
-    made "$tmp/in" $((100000000 + $(wc -c <"$data/sample.in")))
+    made "$tmp/in" 2c7c1813abb98f85582146168ed05d6dcc0231efec8a95e603cbeec0bd2e483d
     check 0 "$data/sample.out" '<"$tmp/in" >"$tmp/out"'
     ;;
 random)
     # 100 MB of random bytes, the same every time: nothing like a terminating pair.
     python3 -c 'import random, sys; random.seed(7); sys.stdout.buffer.write(random.randbytes(10**8))' >"$tmp/in"
-    made "$tmp/in" 100000000
+    made "$tmp/in" b945f858138f003591b413d6d9758226c7fd3f95f1880771a1afdce487ce11d7
     check 1 /dev/null '<"$tmp/in" >"$tmp/out"'
     ;;
 million-digits)
     # 1, a million 0s and 7 is 7 modulo 65536, since 65536 divides 10^16:
     # the pair (7, 1) gives the sample's answer.
     { printf '3 1'; head -c 1000000 /dev/zero | tr '\0' 0; printf '7 1 0 0\n'; } >"$tmp/in"
-    made "$tmp/in" 1000011
+    made "$tmp/in" bfde21e2c607c1d4b4b5131ae95a42aac1795307b865d708f478cb007bb06d03
     check 0 "$data/sample.out" '<"$tmp/in" >"$tmp/out"'
     ;;
 *)

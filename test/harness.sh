@@ -22,8 +22,9 @@
 #   dated EPOCH PAGE LOG  the manual page's .Dd and the changelog's newest
 #                         entry give the time EPOCH as the build writes it, in
 #                         English whatever the locale; else says how not
-#   made FILE BYTES       a generator made FILE of BYTES bytes, or the test
-#                         stops there: no check runs on input that is not
+#   made FILE SHA256      a generator made FILE of the bytes whose SHA-256 is
+#                         SHA256, or the test stops there: no check runs on
+#                         input that is not what its seed fixes
 #   verdict               the count of failures, and the script's own status
 #
 # $tmp is a scratch folder of the script's own, removed when it ends, also
@@ -93,9 +94,9 @@ dated() {
 }
 
 made() {
-    size=$(wc -c <"$1" 2>/dev/null)
-    [ "${size:-0}" -eq "$2" ] && return 0
-    echo "FAIL: the input $(basename "$1") was not made: ${size:-no} bytes, not $2"
+    got=$(sha256sum <"$1" 2>/dev/null | cut -d ' ' -f 1)
+    [ "$got" = "$2" ] && return 0
+    echo "FAIL: the input $(basename "$1") is not what its generator makes: SHA-256 ${got:-none}, not $2"
     exit 1
 }
 

@@ -13,10 +13,10 @@ shift 2
 
 mkdir "$tmp/made"
 python3 "$(dirname "$0")/lanes.py" "$tmp/made" || { echo "FAIL: lanes.py did not make the inputs"; exit 1; }
-# Its seed fixes them: 60 files of 102,575 bytes in all.
+# Its seed fixes them: 60 files, made-0 to made-59, of these bytes in turn.
 [ "$(ls "$tmp/made" | wc -l)" -eq 60 ] || { echo "FAIL: lanes.py made $(ls "$tmp/made" | wc -l) inputs, not 60"; exit 1; }
-cat "$tmp"/made/* >"$tmp/all"
-made "$tmp/all" 102575
+for k in $(seq 0 59); do cat "$tmp/made/made-$k"; done >"$tmp/all"
+made "$tmp/all" d385e9f0974dc83ff97f3deb26002437cc3777726d04a8e34e0972c69bc8e216
 
 # side BIN FILE FAULTS: its output, status, read calls and what it left.
 side() {

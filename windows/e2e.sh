@@ -22,9 +22,9 @@ cp "$exe" "$c/maxgap.exe"
 
 # Random inputs (inputs.py).
 python3 "$(dirname "$0")/inputs.py" "$c" || { echo "FAIL: inputs.py did not make the inputs"; exit 1; }
-# Its seed fixes them: 100 files of 16,100 bytes in all.
-cat "$c"/R*.IN >"$tmp/all"
-made "$tmp/all" 16100
+# Its seed fixes them: R1.IN to R100.IN, these bytes in turn.
+for k in $(seq 1 100); do cat "$c/R$k.IN"; done >"$tmp/all"
+made "$tmp/all" 78de239a898fd4513675c06cf643186c92d39a1fa5c0cba532a99d11624a8132
 [ "$(ls "$c" | grep -c '^R[0-9]*\.IN$')" -eq 100 ] || { echo "FAIL: inputs.py made no 100 inputs"; exit 1; }
 
 # The launches, one a line: the name of its files, then the command.
