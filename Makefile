@@ -115,7 +115,7 @@ cross:
 	@set -e; for a in $(CROSS); do \
 		b="$(BUILD)/cross/$$a"; \
 		echo "== Linux on $$a, in $$b"; \
-		cmake -S . -B "$$b" $(call toolchain,$$b,cmake/machines/$$a.cmake) -DWITH_WINDOWS=OFF \
+		cmake -S . -B "$$b" $(call toolchain,$$b,cmake/machines/$$a.cmake) -DWITH_DOS=OFF -DWITH_WINDOWS=OFF \
 			--log-level=NOTICE $(CMAKE_FLAGS) >/dev/null; \
 		cmake --build "$$b" -j $(JOBS); \
 		st=0; (cd "$$b" && ctest --output-on-failure -j $(JOBS) --output-junit ctest.xml) || st=$$?; \

@@ -24,21 +24,52 @@ foreach(field IN LISTS dist_fields)
   list(APPEND dist_args --field ${field})
 endforeach()
 # dist_made: what make dist must make, by kind (source, each flavour's zip,
-# linux, package), for its tests (dist/check.sh). A zip holds the manual
-# page as text, which mandoc makes.
-set(dist_made source)
+# linux, package), for its tests (dist/check.sh); and what they may need of
+# it, each a word of what a test needs (cmake/tests.cmake, needs): release
+# (the source archive and SHA256SUMS), FLAVOUR-zip, and zip (either zip),
+# whose _missing says why it is not made. A zip holds the manual page as
+# text, which mandoc makes. A build for another machine makes its Linux
+# archive alone, which the build for this machine ships (make cross).
+set(dist_made)
 set(dist_depends maxgap texts)
-foreach(f IN LISTS flavours)
-  if(NOT ${f}_built)
-    list(APPEND dist_args --left-out "the ${${f}_system} zip (${${f}_program}: ${${f}_why})")
-  elseif(NOT MANDOC)
-    list(APPEND dist_args --left-out "the ${${f}_system} zip (no mandoc for the manual page's text; Debian: mandoc)")
+set(zip_missing "no zip is made")
+if(CMAKE_CROSSCOMPILING)
+  set(release_missing "a build for another machine makes its Linux archive alone")
+  list(APPEND dist_args --linux-alone)
+  foreach(f IN LISTS flavours)
+    set(${f}-zip_missing "${release_missing}")
+  endforeach()
+else()
+  set(release_missing "")
+  list(APPEND dist_made source)
+  foreach(f IN LISTS flavours)
+    if(NOT ${f}_built)
+      set(${f}-zip_missing "${${f}_program}: ${${f}_why}")
+    elseif(NOT MANDOC)
+      set(${f}-zip_missing "no mandoc for the manual page's text; Debian: mandoc")
+    else()
+      set(${f}-zip_missing "")
+      set(zip_missing "")
+      list(APPEND dist_args --zip ${f} ${${f}_system} ${${f}_path})
+      list(APPEND dist_depends ${f})
+      list(APPEND dist_made ${f})
+    endif()
+    if(${f}-zip_missing)
+      list(APPEND dist_args --left-out "the ${${f}_system} zip (${${f}-zip_missing})")
+    endif()
+  endforeach()
+  # The package first, so that the sums cover it (cmake/package.cmake).
+  if(package_why)
+    list(APPEND dist_args --left-out "the package (${package_why})")
   else()
-    list(APPEND dist_args --zip ${f} ${${f}_system} ${${f}_path})
-    list(APPEND dist_depends ${f})
-    list(APPEND dist_made ${f})
+    list(APPEND dist_args --package ${CMAKE_BINARY_DIR}/${package_file})
+    list(APPEND dist_depends deb)
+    list(APPEND dist_made package)
   endif()
-endforeach()
+  # And the Linux archive that each build for another machine in it made
+  # and checked.
+  list(APPEND dist_args --cross ${CMAKE_BINARY_DIR}/cross)
+endif()
 if(MANDOC)
   list(APPEND dist_args --mandoc ${MANDOC})
 endif()
@@ -48,20 +79,6 @@ if(TARGET maxgap-static)
   list(APPEND dist_made linux)
 else()
   list(APPEND dist_args --left-out "linux-${linux_machine} (no static program under the sanitizers)")
-endif()
-
-# The package first, so that the sums cover it (cmake/package.cmake).
-if(package_why)
-  list(APPEND dist_args --left-out "the package (${package_why})")
-else()
-  list(APPEND dist_args --package ${CMAKE_BINARY_DIR}/${package_file})
-  list(APPEND dist_depends deb)
-  list(APPEND dist_made package)
-endif()
-# The build for this machine also ships the Linux archive that each build
-# for another machine in it made and checked (make cross).
-if(NOT CMAKE_CROSSCOMPILING)
-  list(APPEND dist_args --cross ${CMAKE_BINARY_DIR}/cross)
 endif()
 
 if(PYTHON3)

@@ -42,8 +42,9 @@ endfunction()
 
 # What a test may need besides commands, each a name W whose W_missing is
 # empty when it is there, else says why a test that needs it is skipped:
-# each flavour's program (cmake/flavours.cmake), the static program and a
-# build that runs on this machine.
+# each flavour's program (cmake/flavours.cmake), what make dist makes
+# (cmake/dist.cmake), the static program, a build that runs on this
+# machine, and an optimised one for this machine's processor.
 set(static_missing "")
 if(NOT TARGET maxgap-static)
   set(static_missing "no static program under the sanitizers")
@@ -52,6 +53,15 @@ set(native_missing "")
 if(CMAKE_CROSSCOMPILING)
   set(native_missing "only in the build for the machine it runs on")
 endif()
+set(optimised_missing "")
+if(CMAKE_CROSSCOMPILING OR NOT CMAKE_BUILD_TYPE STREQUAL Release OR sanitized)
+  set(optimised_missing "counted only in the optimised build for this machine")
+endif()
+set(need_words static native optimised release zip)
+foreach(f IN LISTS flavours)
+  list(APPEND need_words ${f} ${f}-zip)
+endforeach()
+list(JOIN need_words ", " need_words)
 
 # needs(WHY PACKAGES FOR WORD...): what FOR needs, each WORD one of the names
 # above or a command of test/packages. WHY is empty when all is there, else
@@ -74,9 +84,8 @@ function(needs why_var packages_var for)
         list(APPEND packages ${package_of_${w}})
       endif()
     else()
-      list(JOIN flavours ", " names)
       message(FATAL_ERROR "${for} needs '${w}', which is neither a command of test/packages "
-        "nor one of static, native, ${names}")
+        "nor one of ${need_words}")
     endif()
   endforeach()
   list(JOIN why ", " why)
@@ -122,32 +131,32 @@ function(shell_test name)
   endif()
 endfunction()
 
-# script_tests(PREFIX SCRIPT [SERIAL] [TIMEOUT S] [FIXTURE F]
-#              [NEEDS WORD...] [ARGS...]): a test PREFIX.NAME for each check
-# NAME of SCRIPT, sh SCRIPT NAME ARGS...: each a label alone at the start
-# of a line of its case statement ("name)"), so that the script names them,
-# once. A check needs what NEEDS gives and what its label's line says in a
-# comment of one form, "# needs: WORD...". Any other comment is a comment.
+# script_tests(PREFIX SCRIPT OPTION... [ARGS ARG...]): a test PREFIX.NAME for
+# each check NAME of SCRIPT, sh SCRIPT NAME ARGS..., with shell_test's
+# OPTIONs as they come: each a label alone at the start of a line of its
+# case statement ("name)"), so that the script names them, once. What a
+# check needs its label's line says, in a comment of one form, "# needs:
+# WORD...". A label that is no such name, or another comment on a label's
+# line, stops the configure: no check is lost to a typo.
 function(script_tests prefix script)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "SERIAL" "TIMEOUT;FIXTURE" "NEEDS;ARGS")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "ARGS")
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script})
-  file(STRINGS ${script} lines REGEX "^[a-z][a-z0-9-]*\\)")
-  set(options)
-  if(arg_SERIAL)
-    list(APPEND options SERIAL)
-  endif()
-  foreach(o TIMEOUT FIXTURE)
-    if(arg_${o})
-      list(APPEND options ${o} ${arg_${o}})
-    endif()
-  endforeach()
+  file(STRINGS ${script} lines REGEX "^[^ \t#(*][^ \t#(]*\\)")
   foreach(line IN LISTS lines)
-    string(REGEX REPLACE "\\).*" "" t "${line}")
+    if(NOT line MATCHES "^([a-z][a-z0-9-]*)\\)(.*)$")
+      message(FATAL_ERROR "${script}: the label of '${line}' is no name of a check "
+        "(lower-case letters, digits and dashes)")
+    endif()
+    set(t ${CMAKE_MATCH_1})
+    set(rest "${CMAKE_MATCH_2}")
     set(words)
-    if(line MATCHES "^[^)]*\\).*# needs: *(.*)$")
+    if(rest MATCHES "#")
+      if(NOT rest MATCHES "^[^#]*# needs: *([^#]*)$")
+        message(FATAL_ERROR "${script}: the comment on the label ${t} is not \"# needs: WORD...\"")
+      endif()
       string(REGEX MATCHALL "[^ ]+" words "${CMAKE_MATCH_1}")
     endif()
-    shell_test(${prefix}.${t} ${options} NEEDS ${arg_NEEDS} ${words} SH ${script} ${t} ${arg_ARGS})
+    shell_test(${prefix}.${t} ${arg_UNPARSED_ARGUMENTS} NEEDS ${words} SH ${script} ${t} ${arg_ARGS})
   endforeach()
 endfunction()
 
@@ -209,8 +218,7 @@ foreach(row IN LISTS cases)
     ${data}/${name}.in ${data}/${name}.out ${status})
 endforeach()
 # The checks of scan/e2e.sh that fit no table.
-script_tests(e2e ${PROJECT_SOURCE_DIR}/scan/e2e.sh NEEDS strace script
-  ARGS $<TARGET_FILE:maxgap> ${data})
+script_tests(e2e ${PROJECT_SOURCE_DIR}/scan/e2e.sh ARGS $<TARGET_FILE:maxgap> ${data})
 
 # A test for each row of the fault table, platform/faults: the program with
 # its system calls failing as the row says, on the build's own lane, by the
@@ -242,8 +250,7 @@ set(maxkib 4096)
 if(sanitized)
   set(maxkib 0)
 endif()
-script_tests(hostile ${PROJECT_SOURCE_DIR}/scan/hostile.sh NEEDS python3 /usr/bin/time
-  ARGS $<TARGET_FILE:maxgap> ${data} ${maxkib})
+script_tests(hostile ${PROJECT_SOURCE_DIR}/scan/hostile.sh ARGS $<TARGET_FILE:maxgap> ${data} ${maxkib})
 
 # The instructions the program spends on a byte of decimal input, counted by
 # callgrind on the input that gen, the benchmark's generator, makes: at most
@@ -255,12 +262,8 @@ script_tests(hostile ${PROJECT_SOURCE_DIR}/scan/hostile.sh NEEDS python3 /usr/bi
 enable_language(C)
 add_executable(gen bench/gen.c)
 set(max_instructions_per_byte 12.5)
-if(CMAKE_CROSSCOMPILING OR NOT CMAKE_BUILD_TYPE STREQUAL Release OR sanitized)
-  skip_test(speed.instructions "counted only in the optimised build for this machine")
-else()
-  shell_test(speed.instructions NEEDS valgrind SH ${PROJECT_SOURCE_DIR}/test/instructions.sh
-    $<TARGET_FILE:gen> $<TARGET_FILE:maxgap> ${max_instructions_per_byte})
-endif()
+shell_test(speed.instructions NEEDS optimised valgrind SH ${PROJECT_SOURCE_DIR}/test/instructions.sh
+  $<TARGET_FILE:gen> $<TARGET_FILE:maxgap> ${max_instructions_per_byte})
 
 # The tests of the other flavours' programs, where they are built.
 foreach(f IN LISTS flavours)
@@ -303,6 +306,6 @@ set(max_static_bytes 1048576)
 shell_test(dist.make NEEDS python3 SETUP dist TIMEOUT 900
   COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target dist)
 list(JOIN dist_made "," artefacts)
-script_tests(dist ${PROJECT_SOURCE_DIR}/dist/check.sh SERIAL FIXTURE dist TIMEOUT 300 NEEDS python3
+script_tests(dist ${PROJECT_SOURCE_DIR}/dist/check.sh SERIAL FIXTURE dist TIMEOUT 300
   ARGS ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION} ${linux_machine} ${artefacts}
   ${max_static_bytes} ${linux_pie} $<TARGET_FILE:maxgap> ${data} ${casepairs})

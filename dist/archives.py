@@ -7,6 +7,7 @@ time of its own, and the texts for Windows and DOS have CR LF line ends.
   archives.py OUT --version V --source DIR --manual PAGE [--mandoc MANDOC]
       [--zip FLAVOUR SYSTEM PROGRAM]... [--linux MACHINE PROGRAM]...
       [--cross FOLDER] [--package DEB] [--left-out WHAT]... [--field FIELD=VALUE]...
+      [--linux-alone]
 
 makes in OUT, from the source folder DIR, the source archive; a zip for
 each --zip (dos or windows, for SYSTEM as its users name it, with MANDOC's
@@ -16,7 +17,9 @@ for Linux on another machine, make cross) made and checked, copied as it
 stands. What an earlier run made is removed first. It says in one line what
 it made, DEB among it, and in another what it left out, and why: each
 --left-out, and each build in FOLDER that made no archive, or one dated
-otherwise than this release, of another commit.
+otherwise than this release, of another commit. With --linux-alone, as a
+build for another machine is made, it makes the Linux archive and nothing
+else: no source archive, no SHA256SUMS.
 """
 import argparse
 import datetime
@@ -46,6 +49,7 @@ ap.add_argument("--cross")
 ap.add_argument("--package")
 ap.add_argument("--left-out", action="append", default=[])
 ap.add_argument("--field", action="append", default=[])
+ap.add_argument("--linux-alone", action="store_true")
 opt = ap.parse_args()
 version, src = opt.version, opt.source
 left = list(opt.left_out)
@@ -217,7 +221,8 @@ def made_as(name):
 
 
 top = f"maxgap-{version}"
-tar_of(made_as(f"{top}.tar.gz"), [(top, None, True)] + [(f"{top}/{n}", d, x) for n, d, x in source()])
+if not opt.linux_alone:
+    tar_of(made_as(f"{top}.tar.gz"), [(top, None, True)] + [(f"{top}/{n}", d, x) for n, d, x in source()])
 
 licence = read(os.path.join(src, "LICENSE"))
 
@@ -283,11 +288,12 @@ for build in cross:
 
 if opt.package:
     made.insert(0, os.path.relpath(opt.package, opt.out))
-with open(os.path.join(opt.out, "SHA256SUMS"), "w") as f:
-    for name in sorted(made):
-        with open(os.path.join(opt.out, name), "rb") as g:
-            f.write(f"{hashlib.sha256(g.read()).hexdigest()}  {name}\n")
-made.append("SHA256SUMS")
+if not opt.linux_alone:
+    with open(os.path.join(opt.out, "SHA256SUMS"), "w") as f:
+        for name in sorted(made):
+            with open(os.path.join(opt.out, name), "rb") as g:
+                f.write(f"{hashlib.sha256(g.read()).hexdigest()}  {name}\n")
+    made.append("SHA256SUMS")
 
 print(f"made in {opt.out}: {', '.join(made)}")
 if left:

@@ -78,7 +78,7 @@ for kind in $(echo "$artefacts" | tr , ' '); do
 done
 
 case $what in
-source)
+source) # needs: python3 release
     # What git archive holds of the last commit in a clone, else every file
     # of the source folder, the same bytes; the commit's time in
     # dist/commit.
@@ -98,7 +98,7 @@ source)
     fi
     [ ! -e "$top/.git" ] && [ ! -e "$top/build" ] || fail "the source archive holds .git or build/"
     ;;
-zips) # needs: unzip mandoc
+zips) # needs: python3 zip unzip
     # The members and their names (8.3 in the DOS archive, and the
     # archive's own), CR LF in every text, ASCII in DOS's, the DOS
     # package's description and its date, the programs of this build, the
@@ -151,7 +151,7 @@ zips) # needs: unzip mandoc
             fail "MAXGAP.LSM is not between Begin3 and End"
     fi
     ;;
-linux) # needs: static readelf
+linux) # needs: python3 static readelf
     # Its folder and members, a program in it that is statically linked,
     # hardened as the package's (a static PIE where the build makes one,
     # its relocations read-only and bound at start-up) and stripped, of at
@@ -198,7 +198,7 @@ linux) # needs: static readelf
         echo "${shipped##*/}: as build/cross/$m made it"
     done
     ;;
-fixed)
+fixed) # needs: python3 release
     # What makes the bytes the same from build to build, in every artefact
     # and the package: every time in them, their compression's headers, the
     # members' owners, modes and order (fixed.py), and the texts' dates.
@@ -213,7 +213,7 @@ fixed)
     why=$(dated "$e" "$build/maxgap.1" "$build/changelog") || fail "$why"
     echo "dated $e: $(for f; do basename "$f"; done | tr '\n' ' ')"
     ;;
-sums)
+sums) # needs: python3 release
     # SHA256SUMS lists each artefact once, every one that had to be made
     # among them, and sha256sum -c passes.
     sed 's/^[0-9a-f]\{64\}  //' "$build/SHA256SUMS" | LC_ALL=C sort >"$tmp/listed"
@@ -228,7 +228,7 @@ sums)
     done
     (cd "$build" && sha256sum --quiet -c SHA256SUMS) || fail "sha256sum -c"
     ;;
-package) # needs: native dpkg-shlibdeps dpkg-deb readelf
+package) # needs: python3 native dpkg-shlibdeps dpkg-deb readelf
     # The package's program hardened: a stack protector, and every symbol
     # bound at start-up. (Its bytes under other umasks and filesystems are
     # test/reproducible.sh's.)
@@ -238,7 +238,7 @@ package) # needs: native dpkg-shlibdeps dpkg-deb readelf
     readelf -d "$tmp/p/usr/bin/maxgap" | grep -q -E 'BIND_NOW|Flags:.* NOW' ||
         fail "the package's maxgap binds its symbols lazily"
     ;;
-linux-readme) # needs: static native
+linux-readme) # needs: python3 static native
     # Every command of the Linux archive's README, as a user runs it in the
     # unpacked folder, a scratch root standing for /usr/local, with its
     # bin/ on a PATH of the system's own folders and share/man/ there and
@@ -254,7 +254,7 @@ linux-readme) # needs: static native
     expect "the README's session" "$tmp/got" "$tmp/said" $st 0 "$tmp/err"
     echo "$(wc -l <"$tmp/commands") commands of README, run"
     ;;
-windows-readme) # needs: windows mandoc unzip wine /usr/lib/wine/wine64
+windows-readme) # needs: python3 windows-zip unzip wine /usr/lib/wine/wine64
     # Every command of the Windows zip's README, in cmd under wine, in the
     # unpacked folder.
     . "$(dirname "$0")/../windows/prefix.sh"
@@ -269,7 +269,7 @@ windows-readme) # needs: windows mandoc unzip wine /usr/lib/wine/wine64
     expect "the README's session" "$tmp/got" "$tmp/said" $st 0
     echo "$(wc -l <"$tmp/commands") commands of README.txt, run in cmd"
     ;;
-dos-readme) # needs: dos mandoc unzip dosbox
+dos-readme) # needs: python3 dos-zip unzip dosbox
     # Every command of the DOS zip's README, in the DOS emulator, the zip
     # unpacked in C:\MAXGAP; what they write to the console read back from
     # the screen.

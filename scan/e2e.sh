@@ -22,7 +22,7 @@ full)
     st=$?
     expect full /dev/null /dev/null $st 2 "$tmp/err"
     ;;
-tty)
+tty) # needs: script strace
     # script runs the program on a terminal of its own; -onlcr keeps the
     # terminal from adding a carriage return of its own to each line feed.
     SHELL=/bin/sh script -qec "stty -onlcr; strace -f -o '$tmp/trace' -e trace=write -xx \
@@ -33,7 +33,7 @@ tty)
     writecalls "$tmp/trace" >"$tmp/calls"
     same tty-writes "$tmp/calls" "$tmp/wantcalls"
     ;;
-writes)
+writes) # needs: strace
     wantcalls "$data/sample.out" >"$tmp/wantcalls"
     for to in file pipe; do
         if [ $to = file ]; then

@@ -35,28 +35,36 @@ check() {
 }
 
 case $what in
-stdin-closed) check 1 /dev/null '<&- >"$tmp/out"' ;;
-stdin-directory) check 1 /dev/null '</ >"$tmp/out"' ;;
-stdin-null) check 1 /dev/null '</dev/null >"$tmp/out"' ;;
-stdout-closed) check 2 /dev/null '<"$data/sample.in" >&-' ;;
-broken-pipe)
+stdin-closed) # needs: /usr/bin/time
+    check 1 /dev/null '<&- >"$tmp/out"'
+    ;;
+stdin-directory) # needs: /usr/bin/time
+    check 1 /dev/null '</ >"$tmp/out"'
+    ;;
+stdin-null) # needs: /usr/bin/time
+    check 1 /dev/null '</dev/null >"$tmp/out"'
+    ;;
+stdout-closed) # needs: /usr/bin/time
+    check 2 /dev/null '<"$data/sample.in" >&-'
+    ;;
+broken-pipe) # needs: python3
     # Standard output is a pipe whose reading end is already closed: SIGPIPE
     # ends the program (a shell would report 128 + 13).
     brokenpipe broken-pipe "$data/sample.in" -13 ${MAXGAP_RUN:-} "$bin"
     ;;
-cr-flood)
+cr-flood) # needs: /usr/bin/time
     # 100 MB of carriage returns, then the sample.
     { head -c 100000000 /dev/zero | tr '\0' '\r'; cat "$data/sample.in"; } >"$tmp/in"
     made "$tmp/in" 2c7c1813abb98f85582146168ed05d6dcc0231efec8a95e603cbeec0bd2e483d
     check 0 "$data/sample.out" '<"$tmp/in" >"$tmp/out"'
     ;;
-random)
+random) # needs: python3 /usr/bin/time
     # 100 MB of random bytes, the same every time: nothing like a terminating pair.
     python3 -c 'import random, sys; random.seed(7); sys.stdout.buffer.write(random.randbytes(10**8))' >"$tmp/in"
     made "$tmp/in" b945f858138f003591b413d6d9758226c7fd3f95f1880771a1afdce487ce11d7
     check 1 /dev/null '<"$tmp/in" >"$tmp/out"'
     ;;
-million-digits)
+million-digits) # needs: /usr/bin/time
     # 1, a million 0s and 7 is 7 modulo 65536, since 65536 divides 10^16:
     # the pair (7, 1) gives the sample's answer.
     { printf '3 1'; head -c 1000000 /dev/zero | tr '\0' 0; printf '7 1 0 0\n'; } >"$tmp/in"
