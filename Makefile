@@ -30,12 +30,16 @@ run:
 
 ## check      build everything, run every test, and list each test skipped and why
 # The set-up comes first, and the build is configured again after it, so that
-# it finds what was installed; only its notices are shown.
+# it finds what was installed; only its notices are shown. run_tests runs the
+# tests of the build in the folder $(1), and says which were skipped, and
+# why; it fails when a test fails, or when the list of skips is not what
+# CTest skipped (test/skips.sh).
+run_tests = st=0; (cd "$(1)" && ctest --output-on-failure -j $(JOBS) --output-junit ctest.xml) || st=$$?; \
+	sh test/skips.sh "$(1)" || st=1; [ $$st -eq 0 ]
 check: setup
 	@cmake -S . -B "$(BUILD)" $(CMAKE_FLAGS) --log-level=NOTICE >/dev/null
 	@$(compile)
-	@st=0; (cd "$(BUILD)" && ctest --output-on-failure -j $(JOBS) --output-junit ctest.xml) || st=$$?; \
-		sh test/skips.sh "$(BUILD)" || st=1; exit $$st
+	@$(call run_tests,$(BUILD))
 
 setup:
 	@sh test/setup.sh check
@@ -106,7 +110,8 @@ dos windows: configured
 # Linux on each machine that has a toolchain file in cmake/machines/, named
 # as the GNU toolchain names it, with Debian's cross compilers (CROSS="aarch64
 # i686" for some). Each build's tests make and check its Linux archive, which
-# make dist then ships. maxgap.exe is left to the native build. A toolchain
+# make dist then ships. MAXGAP.COM and maxgap.exe are left to the native
+# build. A toolchain
 # file is given to a build folder's first configure only: CMake reads it
 # only then.
 CROSS ?= $(patsubst cmake/machines/%.cmake,%,$(wildcard cmake/machines/*.cmake))
@@ -118,8 +123,7 @@ cross:
 		cmake -S . -B "$$b" $(call toolchain,$$b,cmake/machines/$$a.cmake) -DWITH_DOS=OFF -DWITH_WINDOWS=OFF \
 			--log-level=NOTICE $(CMAKE_FLAGS) >/dev/null; \
 		cmake --build "$$b" -j $(JOBS); \
-		st=0; (cd "$$b" && ctest --output-on-failure -j $(JOBS) --output-junit ctest.xml) || st=$$?; \
-		sh test/skips.sh "$$b" || st=1; [ $$st -eq 0 ]; \
+		$(call run_tests,$$b); \
 	done
 
 ## clean      remove build/, every build in it, the fuzz corpora among them

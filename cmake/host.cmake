@@ -40,10 +40,11 @@ endif()
 # time. Both carry Debian's hardening, with the PIE and the read-only
 # relocations that the compiler gives them: a canary where a function keeps
 # an array on the stack, and every symbol bound at start-up. Neither costs
-# an instruction a byte (11.33 on the benchmark's decimal input, before and
-# after); the binding costs some 3,200 instructions at start-up, 137,766
-# against /bin/true's 133,980, within make bench's bound of 1.05 times
-# (callgrind, GCC 12, 2026-12-25).
+# an instruction a byte on the benchmark's decimal input (callgrind, GCC 12:
+# the program 11.33 before and after, 2026-12-25; the static one 11.09 and
+# 11.11, 2027-01-02); the binding costs some 3,200 instructions at
+# start-up, 137,766 against /bin/true's 133,980, within make bench's bound
+# of 1.05 times (2026-12-25).
 foreach(t IN LISTS hardened)
   target_compile_options(${t} PRIVATE -fstack-protector-strong)
   target_link_options(${t} PRIVATE -Wl,-z,relro,-z,now)

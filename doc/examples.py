@@ -13,22 +13,34 @@ commands print).
 import re
 import sys
 
+
+def session(lines, prompt):
+    """A session's commands, the lines that begin with PROMPT, each with the
+    lines under it, what it prints: (command, said) pairs."""
+    pairs = []
+    for line in lines:
+        if line.startswith(prompt):
+            pairs.append((line[len(prompt):], []))
+        elif pairs:
+            pairs[-1][1].append(line)
+    return pairs
+
+
 if sys.argv[1] == "--archive":
+    # Its blocks: the runs of lines indented by two spaces.
     prompt, readme, out = sys.argv[2:]
-    commands, said, on = [], [], False
     with open(readme, encoding="utf-8", newline="") as f:
-        for line in f.read().replace("\r", "").splitlines():
-            if line.startswith("  " + prompt):
-                on = True
-                commands.append(line[2 + len(prompt):])
-            elif on and line.startswith("  ") and len(line) > 2:
-                said.append(line[2:])
-            else:
-                on = False
-    for name, lines in (("commands", commands), ("said", said)):
-        with open(f"{out}/{name}", "w") as f:
-            f.write("".join(line + "\n" for line in lines))
-    sys.exit(0 if commands else f"examples.py: no session in {readme}")
+        text = f.read().replace("\r", "")
+    pairs = []
+    for b in re.findall(r"(?:^  .+\n?)+", text, re.M):
+        lines = [line[2:] for line in b.splitlines()]
+        if lines[0].startswith(prompt):
+            pairs += session(lines, prompt)
+    with open(f"{out}/commands", "w") as f:
+        f.write("".join(cmd + "\n" for cmd, _ in pairs))
+    with open(f"{out}/said", "w") as f:
+        f.write("".join(line + "\n" for _, said in pairs for line in said))
+    sys.exit(0 if pairs else f"examples.py: no session in {readme}")
 
 readme, manual, out = sys.argv[1:]
 k = 0
@@ -54,14 +66,7 @@ for b in re.findall(r"^\.Bd -literal[^\n]*\n(.*?)^\.Ed$", page, re.M | re.S):
 for where, b in blocks:
     lines = b.splitlines()
     if lines and lines[0].startswith("$ "):
-        # A session: each "$ " line and the lines under it.
-        at = 0
-        while at < len(lines):
-            cmd, at = lines[at][2:], at + 1
-            said = []
-            while at < len(lines) and not lines[at].startswith("$ "):
-                said.append(lines[at])
-                at += 1
+        for cmd, said in session(lines, "$ "):
             put("session", f"# {where}\n{cmd}\n--\n" + "".join(line + "\n" for line in said))
     elif "pairs.txt" in b:
         put("script", f"# {where}\n{b}")
