@@ -296,7 +296,7 @@ foreach(f IN LISTS flavours)
 endforeach()
 list(JOIN flavour_flags " " flavour_flags)
 shell_test(install NEEDS native man setpriv TIMEOUT 900 SH ${PROJECT_SOURCE_DIR}/test/install.sh
-  ${PROJECT_SOURCE_DIR} ${data} ${flavour_flags} ${installed})
+  ${PROJECT_SOURCE_DIR} ${data} ${PROJECT_VERSION} ${flavour_flags} ${installed})
 
 # The release: make dist, as the test that the others stand on, then the
 # checks of dist/check.sh over what it made, each a test of its own. The

@@ -51,6 +51,15 @@ readme_lines() {
         END { if (k < n) { print "  from: " want[k + 1]; exit 1 } }' "$tmp/lines" - ||
         fail "$(basename "$2") does not hold dist/README.in's lines for $1"
 }
+# page TEXT: the manual page as text, that of this build's page: its last
+# line gives this version and the day the page gives, and nothing of its
+# template is left to fill.
+page() {
+    day=$(sed -n 's/^\.Dd //p' "$build/maxgap.1")
+    tr -d '\r' <"$1" | sed '/^$/d' | tail -n 1 | grep -q "^maxgap $version  *$day  *maxgap $version\$" ||
+        fail "$(basename "$1") is not the text of this build's manual page: $(tail -n 1 "$1")"
+    ! grep -n '@[A-Z_]*@' "$1" || fail "$(basename "$1") holds what its template left to fill (above)"
+}
 # epoch: the time every artefact must carry, from a source other than
 # dist/epoch.sh: SOURCE_DATE_EPOCH, else the commit's time that git archive
 # wrote into the made source archive, else 1980-01-01.
@@ -116,6 +125,7 @@ zips) # needs: python3 zip unzip
         cmp -s "$tmp/win/$t/maxgap.exe" "$build/windows/maxgap.exe" || fail "maxgap.exe is not this build's"
         tr -d '\r' <"$tmp/win/$t/LICENSE.txt" | cmp -s - "$src/LICENSE" || fail "LICENSE.txt is not the LICENSE"
         readme_lines windows "$tmp/win/$t/README.txt"
+        page "$tmp/win/$t/maxgap.txt"
     fi
     if wanted dos; then
         printf '%s\n' APPINFO/ APPINFO/MAXGAP.LSM BIN/ BIN/MAXGAP.COM DOC/ DOC/MAXGAP/ \
@@ -137,6 +147,7 @@ zips) # needs: python3 zip unzip
         cmp -s "$tmp/dos/BIN/MAXGAP.COM" "$build/dos/MAXGAP.COM" || fail "MAXGAP.COM is not this build's"
         tr -d '\r' <"$tmp/dos/DOC/MAXGAP/LICENSE.TXT" | cmp -s - "$src/LICENSE" || fail "LICENSE.TXT is not the LICENSE"
         readme_lines dos "$tmp/dos/DOC/MAXGAP/README.TXT"
+        page "$tmp/dos/DOC/MAXGAP/MAXGAP.TXT"
         # The description: Begin3, its fields, End.
         tr -d '\r' <"$tmp/dos/APPINFO/MAXGAP.LSM" | sed 's/:  */:/' >"$tmp/lsm"
         day=$(date -u -d "@$(epoch)" +%Y-%m-%d)
@@ -183,6 +194,8 @@ linux) # needs: python3 static readelf
     size=$(wc -c <"$bin")
     [ "$size" -le "$ceiling" ] || fail "$top/maxgap is $size bytes, above $ceiling"
     grep -qx "maxgap $version for Linux on $machine" "$tmp/x/$top/README" || fail "README: not its machine's title"
+    # Every row of the table of cases.
+    [ $# -eq "$(sed 's/#.*//' "$data/cases" | grep -c '[^ ]')" ] || fail "given $# cases, not the table's"
     for pair; do
         name=${pair%:*} status=${pair#*:}
         run "$bin" <"$data/$name.in" >"$tmp/got" 2>"$tmp/err"
@@ -209,8 +222,8 @@ fixed) # needs: python3 release
     done
     python3 "$(dirname "$0")/fixed.py" "$e" "$@" || fails=$((fails + 1))
     # The texts are dated so too: the manual page and the changelog's newest
-    # entry.
-    why=$(dated "$e" "$build/maxgap.1" "$build/changelog") || fail "$why"
+    # entry, each of this version.
+    why=$(texts "$e" "$version" "$build/maxgap.1" "$build/changelog") || fail "$why"
     echo "dated $e: $(for f; do basename "$f"; done | tr '\n' ' ')"
     ;;
 sums) # needs: python3 release
@@ -229,10 +242,34 @@ sums) # needs: python3 release
     (cd "$build" && sha256sum --quiet -c SHA256SUMS) || fail "sha256sum -c"
     ;;
 package) # needs: python3 native dpkg-shlibdeps dpkg-deb readelf
-    # The package's program hardened: a stack protector, and every symbol
+    # What this build made, in it: its program (stripped, the same code),
+    # its texts, the flavours' programs it built; its control file, and the
+    # size that dpkg counts, a KiB for each folder and each file's KiB,
+    # rounded up. The program hardened: a stack protector, and every symbol
     # bound at start-up. (Its bytes under other umasks and filesystems are
     # test/reproducible.sh's.)
-    dpkg-deb -x "$package" "$tmp/p" || exit 1
+    dpkg-deb -x "$package" "$tmp/p" && dpkg-deb -e "$package" "$tmp/control" || exit 1
+    u=$tmp/p/usr
+    readelf -x .text "$u/bin/maxgap" >"$tmp/got" && readelf -x .text "$build/maxgap" >"$tmp/want" &&
+        cmp -s "$tmp/got" "$tmp/want" || fail "the package's maxgap is not this build's"
+    gzip -dc "$u/share/man/man1/maxgap.1.gz" | cmp -s - "$build/maxgap.1" || fail "maxgap.1.gz is not this build's"
+    gzip -dc "$u/share/doc/maxgap/changelog.gz" | cmp -s - "$build/changelog" || fail "changelog.gz is not this build's"
+    cmp -s "$u/share/doc/maxgap/copyright" "$src/LICENSE" || fail "the copyright is not the LICENSE"
+    # The flavours built are the lines of the build's flavours that are a
+    # name alone.
+    (cd "$u/share/maxgap" 2>/dev/null && find . -type f | sed 's|^\./||') >"$tmp/got"
+    [ "$(wc -l <"$tmp/got")" -eq "$(grep -c -v ' ' "$build/flavours")" ] ||
+        fail "the package holds $(wc -l <"$tmp/got") programs of other flavours, not one of each built"
+    while read -r f; do
+        grep -qxF "${f%%/*}" "$build/flavours" && cmp -s "$u/share/maxgap/$f" "$build/$f" ||
+            fail "$f is not this build's"
+    done <"$tmp/got"
+    while IFS= read -r line; do
+        grep -qxF -- "$line" "$tmp/control/control" || fail "the control file has no line '$line'"
+    done <"$build/deb.control"
+    kib=$(dpkg-deb -c "$package" | awk '{ k += $1 ~ /^d/ ? 1 : int(($3 + 1023) / 1024) } END { print k }')
+    grep -qx "Installed-Size: $kib" "$tmp/control/control" ||
+        fail "Installed-Size is not $kib: $(grep Installed-Size "$tmp/control/control")"
     readelf --dyn-syms -W "$tmp/p/usr/bin/maxgap" | grep -q ' __stack_chk_fail' ||
         fail "the package's maxgap has no stack protector"
     readelf -d "$tmp/p/usr/bin/maxgap" | grep -q -E 'BIND_NOW|Flags:.* NOW' ||

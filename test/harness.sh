@@ -19,9 +19,12 @@
 #                         is closed: it must end with STATUS, as Python tells
 #                         it (-13 for SIGPIPE), and write nothing to standard
 #                         error
-#   dated EPOCH PAGE LOG  the manual page's .Dd and the changelog's newest
-#                         entry give the time EPOCH as the build writes it, in
-#                         English whatever the locale; else says how not
+#   texts EPOCH VERSION PAGE LOG
+#                         the manual page and the changelog as the build
+#                         fills them in: the page's .Dd and the changelog's
+#                         newest entry give the time EPOCH, in English
+#                         whatever the locale, both give VERSION, and no
+#                         @NAME@ of their templates is left; else says how not
 #   made FILE SHA256      a generator made FILE of the bytes whose SHA-256 is
 #                         SHA256, or the test stops there: no check runs on
 #                         input that is not what its seed fixes
@@ -86,11 +89,15 @@ brokenpipe() {
     expect "$name" /dev/null /dev/null "$st" "$want" "$tmp/brokenpipe.err"
 }
 
-dated() {
+texts() {
     day=$(LC_ALL=C date -u -d "@$1" '+%B %-d, %Y') when=$(LC_ALL=C date -u -d "@$1" -R)
-    grep -qxF ".Dd $day" "$2" || { echo "the manual page is dated $(sed -n 's/^\.Dd //p' "$2"), not $day"; return 1; }
-    [ "$(sed -n 's/^ -- .*>  //p' "$3" | head -n 1)" = "$when" ] ||
+    grep -qxF ".Dd $day" "$3" || { echo "the manual page is dated $(sed -n 's/^\.Dd //p' "$3"), not $day"; return 1; }
+    [ "$(sed -n 's/^ -- .*>  //p' "$4" | head -n 1)" = "$when" ] ||
         { echo "the changelog's newest entry is not dated $when"; return 1; }
+    grep -qxF ".Os maxgap $2" "$3" || { echo "the manual page is not of maxgap $2"; return 1; }
+    [ "$(head -n 1 "$4")" = "maxgap ($2) unstable; urgency=medium" ] ||
+        { echo "the changelog's newest entry is not $2's"; return 1; }
+    ! grep -n '@[A-Z_]*@' "$3" "$4" || { echo "a text holds what its template left to fill (above)"; return 1; }
 }
 
 made() {

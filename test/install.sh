@@ -13,11 +13,11 @@
 # in a user's clone among them), and make clean before make uninstall. Every
 # make has a time limit: none may hang. A failing make says why, and its
 # status is 2, make's own.
-#   install.sh SOURCE TESTDATA CMAKE_FLAGS [FILE...]
+#   install.sh SOURCE TESTDATA VERSION CMAKE_FLAGS [FILE...]
 #   (CMAKE_FLAGS: the flavours this build makes; FILE: what they install)
 set -u
-src=$1 data=$2 flags=$3
-shift 3
+src=$1 data=$2 version=$3 flags=$4
+shift 4
 . "$(dirname "$0")/harness.sh"
 # Every path as the system finds it, as make install says it.
 tmp=$(cd -P "$tmp" && pwd -P)
@@ -294,14 +294,14 @@ p=$tmp/dates/p
 for epoch in 1700000000 ""; do
     when=$(SOURCE_DATE_EPOCH=$epoch sh "$top/dist/epoch.sh" "$top")
     want 0 install PREFIX="$p" SOURCE_DATE_EPOCH="$epoch" || continue
-    why=$(dated "$when" "$p/share/man/man1/maxgap.1" "$p/share/doc/maxgap/changelog") ||
+    why=$(texts "$when" "$version" "$p/share/man/man1/maxgap.1" "$p/share/doc/maxgap/changelog") ||
         fail "SOURCE_DATE_EPOCH='$epoch': $why"
     want 0 uninstall PREFIX="$p"
 done
 if [ -e "$top/.git" ] && [ "$(id -u)" = 0 ]; then
     chown -R 65534:65534 "$top"
     want 0 install PREFIX="$p"
-    why=$(dated "$when" "$p/share/man/man1/maxgap.1" "$p/share/doc/maxgap/changelog") ||
+    why=$(texts "$when" "$version" "$p/share/man/man1/maxgap.1" "$p/share/doc/maxgap/changelog") ||
         fail "root's install in another user's clone: $why"
     chown -R 0:0 "$top"
     want 0 uninstall PREFIX="$p"
