@@ -20,6 +20,11 @@ dos=$build/maxgap-$version-dos/MAXGAP.ZIP
 linux=$build/maxgap-$version-linux-$machine.tar.gz
 package=$(ls "$build"/maxgap_"$version"_*.deb 2>/dev/null)
 
+# readelf, whose report these checks read word for word, in the words of the
+# C locale, whatever the user's (binutils translates them).
+readelf() {
+    LC_ALL=C command readelf "$@"
+}
 # wanted KIND: whether make dist had to make KIND.
 wanted() {
     case ,$artefacts, in *,$1,*) return 0 ;; esac
