@@ -19,8 +19,7 @@ foreach(f .git/HEAD .git/logs/HEAD dist/commit)
   endif()
 endforeach()
 add_custom_target(epoch
-  COMMAND sh -c "printf '%s\\n' \"\${SOURCE_DATE_EPOCH:-}\" >epoch.new"
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different epoch.new epoch
+  COMMAND sh -c [[e=${SOURCE_DATE_EPOCH:-}; [ -f epoch ] && [ "$(cat epoch)" = "$e" ] || echo "$e" >epoch]]
   BYPRODUCTS ${CMAKE_BINARY_DIR}/epoch
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   VERBATIM)
