@@ -1,5 +1,6 @@
-# The texts that carry the release's date, made at every build from their
-# sources in doc/: the manual page's date and the changelog's newest entry
+# The texts that carry the release's date, made from their sources in doc/
+# by each build in which what dates them may have changed
+# (cmake/install.cmake): the manual page's date and the changelog's newest entry
 # are the time that the archives carry (dist/epoch.sh), so that each
 # release's texts are dated as it is, the same from any build of it. A text
 # is written only when it changes; what epoch.sh says of the date (1980, for
