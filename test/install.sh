@@ -10,7 +10,8 @@
 # they are empty. Then the sequences: two prefixes, an install that stopped
 # half way, the previous release's install, links where maxgap's folders
 # were, what is refused, no right to remove, the texts' dates (root's install
-# in a user's clone among them), and make clean before make uninstall. Every
+# in a user's clone among them), and make clean before make uninstall; and
+# make dos and make windows where their programs are not built. Every
 # make has a time limit: none may hang. A failing make says why, and its
 # status is 2, make's own.
 #   install.sh SOURCE TESTDATA VERSION CMAKE_FLAGS [FILE...]
@@ -318,4 +319,17 @@ row=clean
 p=$tmp/clean/p
 want 0 install PREFIX="$p" && want 0 clean && want 0 uninstall PREFIX="$p" && gone "$p"
 [ ! -e "$top/build" ] || fail "make uninstall made a build"
+
+# make dos and make windows where the program is not built: its reason, in
+# one line, and make fails.
+row=not-built
+want 2 dos CMAKE_FLAGS="-DWITH_DOS=OFF -DWITH_WINDOWS=OFF -DBUILD_TESTING=OFF"
+for f in dos:MAXGAP.COM:DOS windows:maxgap.exe:WINDOWS; do
+    IFS=: read -r t program name <<EOF
+$f
+EOF
+    want 2 "$t" && [ "$(wc -l <"$tmp/log")" -eq 1 ] &&
+        grep -q "^Makefile:[0-9]*: \*\*\* $program is not built: WITH_${name} is OFF\.  Stop\.\$" "$tmp/log" ||
+        fail "make $t, not built: not its reason in one line"
+done
 verdict
