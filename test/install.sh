@@ -321,7 +321,8 @@ want 0 install PREFIX="$p" && want 0 clean && want 0 uninstall PREFIX="$p" && go
 [ ! -e "$top/build" ] || fail "make uninstall made a build"
 
 # make dos and make windows where the program is not built: its reason, in
-# one line, and make fails.
+# one line of make's (whose own words are in the user's locale), and make
+# fails.
 row=not-built
 want 2 dos CMAKE_FLAGS="-DWITH_DOS=OFF -DWITH_WINDOWS=OFF -DBUILD_TESTING=OFF"
 for f in dos:MAXGAP.COM:DOS windows:maxgap.exe:WINDOWS; do
@@ -329,7 +330,7 @@ for f in dos:MAXGAP.COM:DOS windows:maxgap.exe:WINDOWS; do
 $f
 EOF
     want 2 "$t" && [ "$(wc -l <"$tmp/log")" -eq 1 ] &&
-        grep -q "^Makefile:[0-9]*: \*\*\* $program is not built: WITH_${name} is OFF\.  Stop\.\$" "$tmp/log" ||
+        grep -qF "$program is not built: WITH_${name} is OFF" "$tmp/log" ||
         fail "make $t, not built: not its reason in one line"
 done
 verdict
