@@ -111,9 +111,8 @@ dos windows: configured
 # as the GNU toolchain names it, with Debian's cross compilers (CROSS="aarch64
 # i686" for some). Each build's tests make and check its Linux archive, which
 # make dist then ships. MAXGAP.COM and maxgap.exe are left to the native
-# build. A toolchain
-# file is given to a build folder's first configure only: CMake reads it
-# only then.
+# build. A toolchain file is given to a build folder's first configure only:
+# CMake reads it only then.
 CROSS ?= $(patsubst cmake/machines/%.cmake,%,$(wildcard cmake/machines/*.cmake))
 toolchain = $$([ -f "$(1)/CMakeCache.txt" ] || echo -DCMAKE_TOOLCHAIN_FILE=$(2))
 cross:

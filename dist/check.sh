@@ -60,8 +60,8 @@ readme_lines() {
 # line gives this version and the day the page gives, and nothing of its
 # template is left to fill.
 page() {
-    day=$(sed -n 's/^\.Dd //p' "$build/maxgap.1")
-    tr -d '\r' <"$1" | sed '/^$/d' | tail -n 1 | grep -q "^maxgap $version  *$day  *maxgap $version\$" ||
+    dd=$(sed -n 's/^\.Dd //p' "$build/maxgap.1")
+    tr -d '\r' <"$1" | sed '/^$/d' | tail -n 1 | grep -q "^maxgap $version  *$dd  *maxgap $version\$" ||
         fail "$(basename "$1") is not the text of this build's manual page: $(tail -n 1 "$1")"
     ! grep -n '@[A-Z_]*@' "$1" || fail "$(basename "$1") holds what its template left to fill (above)"
 }
@@ -171,10 +171,9 @@ linux) # needs: python3 static readelf
     # Its folder and members, a program in it that is statically linked,
     # hardened as the package's (a static PIE where the build makes one,
     # its relocations read-only and bound at start-up) and stripped, of at
-    # most CEILING bytes, and that gives every
-    # end-to-end case's output and status; its texts the build's. The
-    # archive of each build for another machine in it (make cross) ships
-    # as that build made and checked it.
+    # most CEILING bytes, and that gives every end-to-end case's output and
+    # status; its texts the build's. The archive of each build for another
+    # machine in it (make cross) ships as that build made and checked it.
     top=maxgap-$version-linux-$machine
     mkdir "$tmp/x"
     (cd "$tmp/x" && tar xzf "$linux") || exit 1
