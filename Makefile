@@ -12,8 +12,11 @@ export MAKEFLAGS
 
 ## build      build the program, the other flavours' programs and the tests, in build/
 # The build is configured the first time, or when CMAKE_FLAGS are given; after
-# that it configures itself again whenever its CMake files change.
-configure = [ -f "$(BUILD)/CMakeCache.txt" ] && [ -z "$(CMAKE_FLAGS)" ] || cmake -S . -B "$(BUILD)" $(CMAKE_FLAGS)
+# that it configures itself again whenever its CMake files change, checked
+# first, so that a target that a newer version added is there in a build
+# folder of an older one.
+configure = if [ -f "$(BUILD)/CMakeCache.txt" ] && [ -z "$(CMAKE_FLAGS)" ]; then \
+	cmake --build "$(BUILD)" --target cmake_check_build_system; else cmake -S . -B "$(BUILD)" $(CMAKE_FLAGS); fi
 compile = cmake --build "$(BUILD)" -j $(JOBS)
 build:
 	@$(configure)
@@ -49,9 +52,15 @@ setup:
 # they hold; it says what each of the two does. The build makes the
 # program, its texts and the other flavours' programs, nothing else, and
 # nothing that is up to date.
+# As root, in a clone that another user owns and has not built, it stops
+# first: the build would leave root's files there, which the user could
+# neither build over nor clean.
 PREFIX ?= /usr/local
 export PREFIX
+stranger = $(shell [ "$$(id -u)" = 0 ] && [ ! -f "$(BUILD)/CMakeCache.txt" ] && \
+	o=$$(stat -c %U .) && [ "$$o" != root ] && echo "$$o")
 install:
+	$(if $(stranger),$(error this clone is $(stranger)'s and not built: build it as $(stranger) first (make), then make install))
 	@$(configure)
 	@$(compile) --target installed
 	@sh cmake/install.sh install "$(BUILD)"
@@ -60,15 +69,10 @@ install:
 uninstall:
 	@sh cmake/install.sh uninstall
 
-## package    the Debian package, build/maxgap_VERSION_ARCH.deb
-package: build
-	@$(compile) --target deb
-
+## package    the Debian package, build/maxgap_VERSION_ARCH.deb, or why it is not made
 ## dist       the release in build/: the package, the archives and SHA256SUMS
 # Every time in them is the last commit's, unless SOURCE_DATE_EPOCH says
 # otherwise (dist/epoch.sh); cmake/dist.cmake says what each holds.
-dist: build
-	@$(compile) --target dist
 
 ## bench      the benchmark against other tools, its tables in Markdown
 # bench/run.sh makes its inputs under /tmp (BENCH_DATA) the first time, about
@@ -96,15 +100,16 @@ fuzz:
 
 ## dos        MAXGAP.COM alone, in build/dos/, or why it is not built
 ## windows    maxgap.exe alone, in build/windows/, or why it is not built
-# The build's file flavours has a line for each: its name alone when it is
-# built, else its name and why not, which stops make in one line. The
-# recipe is read once the build is configured.
-flavour_why = $(shell sed -n 's/^$(1) //p' "$(BUILD)/flavours")
+# The build's file why has a line for each of these and make package and
+# make dist that it cannot make, the target and why not, which stops make
+# in one line. The recipe is read once the build is configured.
+why = $(shell sed -n 's/^$(1) //p' "$(BUILD)/why")
+target_package = deb
 configured:
 	@$(configure)
-dos windows: configured
-	$(if $(call flavour_why,$@),$(error $(call flavour_why,$@)))
-	@$(compile) --target $@
+package dist dos windows: configured
+	$(if $(call why,$@),$(error $(call why,$@)))
+	@$(compile) --target $(or $(target_$@),$@)
 
 ## cross      build and test on other machines, under qemu-user, in build/cross/MACHINE/
 # Linux on each machine that has a toolchain file in cmake/machines/, named

@@ -15,8 +15,8 @@ set(dist_fields
   "Maintained-by=${MAXGAP_MAINTAINER}"
   "Platforms=DOS"
   "Copying-policy=${MAXGAP_LICENSE}")
-find_program(MANDOC mandoc)
-find_program(PYTHON3 python3)
+needs(mandoc_why packages "the zips" mandoc)
+needs(dist_why packages "make dist" python3)
 
 set(dist_args --version ${PROJECT_VERSION} --source ${PROJECT_SOURCE_DIR}
   --manual ${CMAKE_BINARY_DIR}/maxgap.1)
@@ -26,13 +26,19 @@ endforeach()
 # dist_made: what make dist must make, by kind (source, each flavour's zip,
 # linux, package), for its tests (dist/check.sh); and what they may need of
 # it, each a word of what a test needs (cmake/tests.cmake, needs): release
-# (the source archive and SHA256SUMS), FLAVOUR-zip, and zip (either zip),
+# (the source archive and SHA256SUMS), FLAVOUR-zip, and zips (either zip),
 # whose _missing says why it is not made. A zip holds the manual page as
 # text, which mandoc makes. A build for another machine makes its Linux
-# archive alone, which the build for this machine ships (make cross).
+# archive alone, which the build for this machine ships (make cross). What
+# is left out is said with its reason, which is data: left_out() keeps a
+# ; in it from splitting the command's arguments.
 set(dist_made)
 set(dist_depends maxgap texts)
-set(zip_missing "no zip is made")
+set(zips_missing "no zip is made")
+function(left_out what)
+  string(REPLACE ";" "$<SEMICOLON>" what "${what}")
+  set(dist_args ${dist_args} --left-out "${what}" PARENT_SCOPE)
+endfunction()
 if(CMAKE_CROSSCOMPILING)
   set(release_missing "a build for another machine makes its Linux archive alone")
   list(APPEND dist_args --linux-alone)
@@ -45,22 +51,22 @@ else()
   foreach(f IN LISTS flavours)
     if(NOT ${f}_built)
       set(${f}-zip_missing "${${f}_program}: ${${f}_why}")
-    elseif(NOT MANDOC)
-      set(${f}-zip_missing "no mandoc for the manual page's text; Debian: mandoc")
+    elseif(mandoc_why)
+      set(${f}-zip_missing "${mandoc_why}, for the manual page's text")
     else()
       set(${f}-zip_missing "")
-      set(zip_missing "")
+      set(zips_missing "")
       list(APPEND dist_args --zip ${f} ${${f}_system} ${${f}_path})
       list(APPEND dist_depends ${f})
       list(APPEND dist_made ${f})
     endif()
-    if(${f}-zip_missing)
-      list(APPEND dist_args --left-out "the ${${f}_system} zip (${${f}-zip_missing})")
+    if(NOT "${${f}-zip_missing}" STREQUAL "")
+      left_out("the ${${f}_system} zip (${${f}-zip_missing})")
     endif()
   endforeach()
   # The package first, so that the sums cover it (cmake/package.cmake).
-  if(package_why)
-    list(APPEND dist_args --left-out "the package (${package_why})")
+  if(package_missing)
+    left_out("the package (${package_missing})")
   else()
     list(APPEND dist_args --package ${CMAKE_BINARY_DIR}/${package_file})
     list(APPEND dist_depends deb)
@@ -70,25 +76,24 @@ else()
   # and checked.
   list(APPEND dist_args --cross ${CMAKE_BINARY_DIR}/cross)
 endif()
-if(MANDOC)
-  list(APPEND dist_args --mandoc ${MANDOC})
+if(NOT mandoc_why)
+  list(APPEND dist_args --mandoc ${have_mandoc})
 endif()
 if(TARGET maxgap-static)
   list(APPEND dist_args --linux ${linux_machine} $<TARGET_FILE:maxgap-static>)
   list(APPEND dist_depends maxgap-static)
   list(APPEND dist_made linux)
 else()
-  list(APPEND dist_args --left-out "linux-${linux_machine} (no static program under the sanitizers)")
+  left_out("linux-${linux_machine} (${static_missing})")
 endif()
 
-if(PYTHON3)
+# Without python3 there is no target dist: make dist says why in one line
+# (cmake/host.cmake writes it down).
+if(NOT dist_why)
   add_custom_target(dist
-    COMMAND ${PYTHON3} ${PROJECT_SOURCE_DIR}/dist/archives.py ${CMAKE_BINARY_DIR} ${dist_args}
+    COMMAND ${have_python3} ${PROJECT_SOURCE_DIR}/dist/archives.py ${CMAKE_BINARY_DIR} ${dist_args}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     VERBATIM)
   add_dependencies(dist ${dist_depends})
-else()
-  add_custom_target(dist
-    COMMAND ${CMAKE_COMMAND} -E echo "make dist needs python3 (Debian: python3)"
-    COMMAND ${CMAKE_COMMAND} -E false)
 endif()
+

@@ -9,7 +9,8 @@
 #                    whether the toolchain can
 #   FLAVOUR_why      why it is not, in a few words
 #   FLAVOUR_missing  empty when it is built, else what a test that needs it
-#                    says when it is skipped (cmake/tests.cmake, needs)
+#                    says when it is skipped (cmake/needs.cmake)
+#   FLAVOUR_subbuild_args  the settings of its own build (cmake/subbuild.cmake)
 # Installation, make dist and the tests take the programs from here; a
 # program left out is said in one line.
 set(flavours dos windows)
@@ -20,7 +21,8 @@ set(windows_program maxgap.exe)
 
 # MAXGAP.COM is built with the host's compiler when it is a GCC, else with the
 # g++ on the PATH, and only when that compiler, asked, compiles and links a
-# function for 16-bit x86 (-m16, which only an x86 GCC has).
+# function for 16-bit x86 (-m16, which only an x86 GCC has); it is not asked
+# when WITH_DOS is OFF.
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   set(dos_cxx ${CMAKE_CXX_COMPILER})
 else()
@@ -29,7 +31,7 @@ else()
 endif()
 set(dos_can OFF)
 set(dos_why "no GCC here to compile it")
-if(dos_cxx)
+if(dos_cxx AND (WITH_DOS OR NOT DEFINED WITH_DOS))
   file(WRITE ${CMAKE_BINARY_DIR}/m16/f.cpp "extern \"C\" void f() {}\n")
   execute_process(COMMAND ${dos_cxx} -m16 -march=i386 -ffreestanding -nostdlib -static
       -Wl,-m,elf_i386 -Wl,-e,f f.cpp -o f.elf
@@ -51,7 +53,7 @@ set(windows_args)
 
 # Each is built, when it is, in its own folder by cmake/subbuild.cmake, as a
 # part of the build that says no more than the rest: make dos and make
-# windows build it alone, or say why it is not built (cmake/install.cmake
+# windows build it alone, or say why it is not built (cmake/host.cmake
 # writes it down).
 foreach(f IN LISTS flavours)
   string(TOUPPER ${f} name)
@@ -69,11 +71,11 @@ foreach(f IN LISTS flavours)
   if(NOT ${f}_built)
     set(${f}_missing "${${f}_program} is not built: ${${f}_why}")
   endif()
+  set(${f}_subbuild_args -DMAXGAP_WERROR=${MAXGAP_WERROR} ${${f}_args})
   if(${f}_built)
     add_custom_target(${f} ALL
       COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DFLAVOUR=${f}
-        -DBINARY=${CMAKE_BINARY_DIR}/${f}
-        "-DARGS=-DMAXGAP_WERROR=${MAXGAP_WERROR};${${f}_args}"
+        -DBINARY=${CMAKE_BINARY_DIR}/${f} "-DARGS=${${f}_subbuild_args}"
         -P ${PROJECT_SOURCE_DIR}/cmake/subbuild.cmake
       VERBATIM)
   endif()

@@ -51,9 +51,42 @@ foreach(t IN LISTS hardened)
 endforeach()
 target_link_options(maxgap PRIVATE -Wl,--as-needed)
 
+include(cmake/needs.cmake)
 include(cmake/flavours.cmake)
 include(cmake/install.cmake)
 include(cmake/dist.cmake)
+
+# Two files for the Makefile and the scripts, each written only when it
+# changes: flavours, a line for each flavour built, its name; and why, a
+# line for each of make dos, make windows, make package and make dist that
+# this build cannot make, the target and why not, with which make stops in
+# one line.
+function(write file text)
+  if(EXISTS ${file})
+    file(READ ${file} was)
+    if(was STREQUAL text)
+      return()
+    endif()
+  endif()
+  file(WRITE ${file} "${text}")
+endfunction()
+set(built "")
+set(why "")
+foreach(f IN LISTS flavours)
+  if(${f}_built)
+    string(APPEND built "${f}\n")
+  else()
+    string(APPEND why "${f} ${${f}_missing}\n")
+  endif()
+endforeach()
+if(package_missing)
+  string(APPEND why "package no package: ${package_missing}\n")
+endif()
+if(dist_why)
+  string(APPEND why "dist make dist: ${dist_why}\n")
+endif()
+write(${CMAKE_BINARY_DIR}/flavours "${built}")
+write(${CMAKE_BINARY_DIR}/why "${why}")
 
 option(BUILD_TESTING "Build the tests" ON)
 if(BUILD_TESTING)

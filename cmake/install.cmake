@@ -1,7 +1,7 @@
 # What make install puts (cmake/install.sh, which names the files): the
 # program, its manual page, the copyright and the changelog, and the
 # programs of the other flavours where they are built, as the build folder's
-# file flavours says (below). The target installed builds them, and
+# file flavours says (cmake/host.cmake). The target installed builds them, and
 # nothing else; the Debian package is made from them (cmake/package.cmake).
 
 # The manual page and the changelog, dated (cmake/texts.cmake), made again
@@ -36,16 +36,10 @@ add_dependencies(texts epoch)
 
 add_custom_target(installed)
 add_dependencies(installed maxgap texts)
-# flavours: a line for each, its name alone when it is built, else its name
-# and why not, for make dos and make windows.
-set(lines)
 foreach(f IN LISTS flavours)
   if(${f}_built)
     add_dependencies(installed ${f})
-    string(APPEND lines "${f}\n")
-  else()
-    string(APPEND lines "${f} ${${f}_missing}\n")
   endif()
 endforeach()
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/flavours CONTENT "${lines}")
 include(cmake/package.cmake)
+

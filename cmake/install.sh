@@ -59,11 +59,13 @@ physical() {
     */./* | */../*) out "'$1' has a . or .. below a folder that is not there"; return 1 ;;
     esac
     there=$(cd -P -- "${there:-/}" && pwd -P) || return 1
-    printf '%s\n' "${there%/}$rest"
+    there=${there%/}$rest
+    printf '%s\n' "${there:-/}"
 }
 
 # where: the folder installed into, $root, and DESTDIR as the system finds
-# it, $dest (empty without DESTDIR, or for /).
+# it, $dest, each without the / at its end (so empty for /, and $dest
+# without DESTDIR): the table's names are joined to them with a /.
 where() {
     case ${PREFIX:-}${DESTDIR:-} in
     *'
@@ -78,6 +80,7 @@ where() {
         dest=${dest%/}
     fi
     root=$(physical "$dest$p") || { say "PREFIX $root: nothing done"; exit 1; }
+    root=${root%/}
     inside "$root" || { say "PREFIX '$PREFIX' leads out of DESTDIR '$DESTDIR': nothing done"; exit 1; }
 }
 
@@ -132,7 +135,7 @@ put() {
 
 remove() {
     where
-    if [ ! -d "$root" ]; then
+    if [ ! -d "$root/" ]; then
         out "nothing to uninstall: no $root"
         exit 0
     fi
@@ -166,7 +169,7 @@ remove() {
         printf '%s' "$why" | uniq | sed 's/^/make uninstall: /' >&2
         exit 1
     fi
-    [ -n "$any" ] || out "nothing to uninstall under $root"
+    [ -n "$any" ] || out "nothing to uninstall under $root/"
 }
 
 case $verb in

@@ -2,8 +2,8 @@
 # this one (cmake/flavours.cmake): configured the first time, and again when
 # its settings change, saying only what the main configure says (notices and
 # faults); then built, saying what it compiles, and nothing when nothing is
-# to be done.
-#   cmake -DSOURCE=DIR -DFLAVOUR=NAME -DBINARY=DIR -DARGS=LIST -P subbuild.cmake
+# to be done: all that it builds by default, or the target TARGET.
+#   cmake -DSOURCE=DIR -DFLAVOUR=NAME -DBINARY=DIR -DARGS=LIST [-DTARGET=T] -P subbuild.cmake
 set(args -DCMAKE_TOOLCHAIN_FILE=${SOURCE}/${FLAVOUR}/toolchain.cmake ${ARGS})
 set(old)
 if(EXISTS ${BINARY}/CMakeCache.txt AND EXISTS ${BINARY}/args)
@@ -22,4 +22,8 @@ endif()
 # Its make is no part of the jobserver of the make that runs this, and
 # names no folder that it enters.
 set(ENV{MAKEFLAGS} --no-print-directory)
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY} COMMAND_ERROR_IS_FATAL ANY)
+set(target)
+if(DEFINED TARGET)
+  set(target --target ${TARGET})
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY} ${target} COMMAND_ERROR_IS_FATAL ANY)

@@ -3,112 +3,48 @@
 # skipped, saying why.
 enable_testing()
 
-# table(FILE VAR): the rows of a test table, each a list of its words, joined
-# by |; lines that begin with # and what follows a # on a line are comments.
-# The configure runs again when the file changes.
-function(table file var)
-  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
-  file(STRINGS ${file} lines REGEX "^[^#]")
-  set(rows)
-  foreach(line IN LISTS lines)
-    string(REGEX REPLACE "#.*" "" line "${line}")
-    string(REGEX MATCHALL "[^ ]+" words "${line}")
-    list(JOIN words "|" row)
-    list(APPEND rows "${row}")
-  endforeach()
-  set(${var} ${rows} PARENT_SCOPE)
-endfunction()
-
-# The package of each command the tests need, for the message of a skip.
-table(${PROJECT_SOURCE_DIR}/test/packages packages)
-foreach(row IN LISTS packages)
-  string(REPLACE "|" ";" f "${row}")
-  list(GET f 0 package)
-  list(GET f 2 command)
-  set(package_of_${command} ${package})
-endforeach()
-
 # skip_test(NAME WHY [PACKAGE...]): a test that is reported as skipped,
-# saying why; each is also a line of the build folder's file skips, the
-# test's name, why and the packages that would let it run, a tab between,
-# which make check shows after the tests (test/skips.sh).
-file(WRITE ${CMAKE_BINARY_DIR}/skips "")
+# saying why. The reason is data, whatever it holds: it is written to the
+# build folder's skips/NAME, the packages that would let the test run on its
+# first line and the reason after it, and the test prints that file's
+# reason, which make check also shows after the tests (test/skips.sh).
+set(skips ${CMAKE_BINARY_DIR}/skips)
+file(REMOVE_RECURSE ${skips})
+file(MAKE_DIRECTORY ${skips})
 function(skip_test name why)
-  add_test(NAME ${name} COMMAND sh -c "echo '${name} skipped: ${why}'; exit 77")
-  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
   list(JOIN ARGN " " packages)
-  file(APPEND ${CMAKE_BINARY_DIR}/skips "${name}\t${why}\t${packages}\n")
-endfunction()
-
-# What a test may need besides commands, each a name W whose W_missing is
-# empty when it is there, else says why a test that needs it is skipped:
-# each flavour's program (cmake/flavours.cmake), what make dist makes
-# (cmake/dist.cmake), the static program, a build that runs on this
-# machine, and an optimised one for this machine's processor.
-set(static_missing "")
-if(NOT TARGET maxgap-static)
-  set(static_missing "no static program under the sanitizers")
-endif()
-set(native_missing "")
-if(CMAKE_CROSSCOMPILING)
-  set(native_missing "only in the build for the machine it runs on")
-endif()
-set(optimised_missing "")
-if(CMAKE_CROSSCOMPILING OR NOT CMAKE_BUILD_TYPE STREQUAL Release OR sanitized)
-  set(optimised_missing "counted only in the optimised build for this machine")
-endif()
-set(need_words static native optimised release zip)
-foreach(f IN LISTS flavours)
-  list(APPEND need_words ${f} ${f}-zip)
-endforeach()
-list(JOIN need_words ", " need_words)
-
-# needs(WHY PACKAGES FOR WORD...): what FOR needs, each WORD one of the names
-# above or a command of test/packages. WHY is empty when all is there, else
-# says what is missing; PACKAGES lists the packages of the missing commands.
-# Any other word stops the configure: a test must not be skipped for want
-# of a word misspelt.
-function(needs why_var packages_var for)
-  set(why)
-  set(packages)
-  foreach(w IN LISTS ARGN)
-    if(DEFINED ${w}_missing)
-      if(${w}_missing)
-        list(APPEND why "${${w}_missing}")
-      endif()
-    elseif(DEFINED package_of_${w})
-      string(MAKE_C_IDENTIFIER "have_${w}" found)
-      find_program(${found} ${w})
-      if(NOT ${found})
-        list(APPEND why "no ${w}")
-        list(APPEND packages ${package_of_${w}})
-      endif()
-    else()
-      message(FATAL_ERROR "${for} needs '${w}', which is neither a command of test/packages "
-        "nor one of ${need_words}")
-    endif()
-  endforeach()
-  list(JOIN why ", " why)
-  if(packages)
-    list(REMOVE_DUPLICATES packages)
-    list(JOIN packages " " p)
-    string(APPEND why " (Debian: ${p})")
-  endif()
-  set(${why_var} "${why}" PARENT_SCOPE)
-  set(${packages_var} ${packages} PARENT_SCOPE)
+  file(WRITE ${skips}/${name} "${packages}\n${why}\n")
+  add_test(NAME ${name} COMMAND sh -c [[printf '%s skipped: ' "${1##*/}"; sed 1d "$1"; exit 77]]
+    skip ${skips}/${name})
+  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
 endfunction()
 
 # shell_test(NAME [SERIAL] [NEEDS WORD...] [TIMEOUT SECONDS] [ENV NAME=VALUE...]
 #            [SETUP F] [FIXTURE F] SH ARGS... | COMMAND ARGS...):
 # sh ARGS, or the command, as the test NAME, when what it needs is there
-# (needs, above); SERIAL runs it alone (wine sometimes fails a launch when
-# several run at once), SETUP makes it the one that sets the fixture F up,
-# FIXTURE runs it after that one. The scripts run the program through the
-# harness (test/harness.sh), which puts the emulator of a cross build in
-# front of it.
+# (needs, cmake/needs.cmake); SERIAL runs it alone (wine sometimes fails a
+# launch when several run at once), SETUP makes it the one that sets the
+# fixture F up, FIXTURE runs it after that one, and only where that one
+# runs: it needs what that one needs, too, and is skipped with it. The
+# scripts run the program through the harness (test/harness.sh), which puts
+# the emulator of a cross build in front of it. A word before SH or COMMAND
+# that is none of these, or neither SH nor COMMAND, stops the configure: a
+# misspelt keyword must not drop what follows it.
 list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
 function(shell_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "SERIAL" "TIMEOUT;SETUP;FIXTURE" "NEEDS;ENV;SH;COMMAND")
+  if(arg_UNPARSED_ARGUMENTS OR NOT (arg_SH OR arg_COMMAND))
+    message(FATAL_ERROR "shell_test(${name}): '${arg_UNPARSED_ARGUMENTS}' is no keyword, or it has "
+      "neither SH nor COMMAND")
+  endif()
+  if(arg_SETUP)
+    set_property(GLOBAL PROPERTY needs_of_${arg_SETUP} ${arg_NEEDS})
+  endif()
+  if(arg_FIXTURE)
+    get_property(setup GLOBAL PROPERTY needs_of_${arg_FIXTURE})
+    list(PREPEND arg_NEEDS ${setup})
+    list(REMOVE_DUPLICATES arg_NEEDS)
+  endif()
   needs(why packages "test ${name}" ${arg_NEEDS})
   if(why)
     skip_test(${name} "${why}" ${packages})
@@ -299,13 +235,14 @@ shell_test(install NEEDS native man setpriv TIMEOUT 900 SH ${PROJECT_SOURCE_DIR}
   ${PROJECT_SOURCE_DIR} ${data} ${PROJECT_VERSION} ${flavour_flags} ${installed})
 
 # The release: make dist, as the test that the others stand on, then the
-# checks of dist/check.sh over what it made, each a test of its own. The
-# static program carries the C library's start-up: 0.4 to 0.9 MB on the six
-# machines of make cross, measured 2026-12-24, under a ceiling of 1 MiB.
+# checks of dist/check.sh over what it made, each a test of its own, which
+# need what it needs. The static program carries the C library's start-up:
+# 0.4 to 0.9 MB on x86_64 and the machines of cmake/machines/, measured
+# 2026-12-24, under a ceiling of 1 MiB.
 set(max_static_bytes 1048576)
 shell_test(dist.make NEEDS python3 SETUP dist TIMEOUT 900
   COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target dist)
 list(JOIN dist_made "," artefacts)
 script_tests(dist ${PROJECT_SOURCE_DIR}/dist/check.sh SERIAL FIXTURE dist TIMEOUT 300
   ARGS ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION} ${linux_machine} ${artefacts}
-  ${max_static_bytes} ${linux_pie} $<TARGET_FILE:maxgap> ${data} ${casepairs})
+  ${max_static_bytes} ${linux_pie} ${data} ${casepairs})

@@ -6,12 +6,10 @@
 # ARTEFACTS is what must have been made, by kind (source, dos, windows,
 # linux, package), a comma between; PIE, whether the Linux archive's program
 # is a static PIE (ON) or static at a fixed address (OFF).
-#   check.sh CHECK BUILD SOURCE VERSION MACHINE ARTEFACTS CEILING PIE PROGRAM TESTDATA NAME:STATUS...
+#   check.sh CHECK BUILD SOURCE VERSION MACHINE ARTEFACTS CEILING PIE TESTDATA NAME:STATUS...
 set -u
-what=$1 build=$2 src=$3 version=$4 machine=$5 artefacts=$6 ceiling=$7 pie=$8 program=$9
+what=$1 build=$2 src=$3 version=$4 machine=$5 artefacts=$6 ceiling=$7 pie=$8 data=$9
 shift 9
-data=$1
-shift
 . "$(dirname "$0")/../test/harness.sh"
 
 source=$build/maxgap-$version.tar.gz
@@ -92,7 +90,7 @@ for kind in $(echo "$artefacts" | tr , ' '); do
 done
 
 case $what in
-source) # needs: python3 release
+source) # needs: release
     # What git archive holds of the last commit in a clone, else every file
     # of the source folder, the same bytes; the commit's time in
     # dist/commit.
@@ -112,7 +110,7 @@ source) # needs: python3 release
     fi
     [ ! -e "$top/.git" ] && [ ! -e "$top/build" ] || fail "the source archive holds .git or build/"
     ;;
-zips) # needs: python3 zip unzip
+zips) # needs: zips unzip
     # The members and their names (8.3 in the DOS archive, and the
     # archive's own), CR LF in every text, ASCII in DOS's, the DOS
     # package's description and its date, the programs of this build, the
@@ -167,10 +165,11 @@ zips) # needs: python3 zip unzip
             fail "MAXGAP.LSM is not between Begin3 and End"
     fi
     ;;
-linux) # needs: python3 static readelf
+linux) # needs: static readelf
     # Its folder and members, a program in it that is statically linked,
     # hardened as the package's (a static PIE where the build makes one,
-    # its relocations read-only and bound at start-up) and stripped, of at
+    # its relocations read-only and bound at start-up, a stack protector)
+    # and stripped, of at
     # most CEILING bytes, and that gives every end-to-end case's output and
     # status; its texts the build's. The archive of each build for another
     # machine in it (make cross) ships as that build made and checked it.
@@ -195,6 +194,10 @@ linux) # needs: python3 static readelf
     fi
     readelf -hW "$bin" | grep -q "Type: *$type " || fail "$top/maxgap is not of type $type (PIE $pie)"
     readelf -SW "$bin" | grep -F .symtab && fail "$top/maxgap is not stripped"
+    # The stack protector, of which the stripped program keeps no name: its
+    # objects call the canary's failure.
+    find "$build/CMakeFiles/maxgap-static.dir" -name '*.o' -exec readelf -sW {} + |
+        grep -q ' UND __stack_chk_fail' || fail "$top/maxgap has no stack protector"
     size=$(wc -c <"$bin")
     [ "$size" -le "$ceiling" ] || fail "$top/maxgap is $size bytes, above $ceiling"
     grep -qx "maxgap $version for Linux on $machine" "$tmp/x/$top/README" || fail "README: not its machine's title"
@@ -230,7 +233,7 @@ fixed) # needs: python3 release
     why=$(texts "$e" "$version" "$build/maxgap.1" "$build/changelog") || fail "$why"
     echo "dated $e: $(for f; do basename "$f"; done | tr '\n' ' ')"
     ;;
-sums) # needs: python3 release
+sums) # needs: release
     # SHA256SUMS lists each artefact once, every one that had to be made
     # among them, and sha256sum -c passes.
     sed 's/^[0-9a-f]\{64\}  //' "$build/SHA256SUMS" | LC_ALL=C sort >"$tmp/listed"
@@ -245,7 +248,7 @@ sums) # needs: python3 release
     done
     (cd "$build" && sha256sum --quiet -c SHA256SUMS) || fail "sha256sum -c"
     ;;
-package) # needs: python3 native dpkg-shlibdeps dpkg-deb readelf
+package) # needs: package dpkg-deb readelf
     # What this build made, in it: its program (stripped, the same code),
     # its texts, the flavours' programs it built; its control file, and the
     # size that dpkg counts, a KiB for each folder and each file's KiB,

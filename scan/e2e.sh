@@ -25,8 +25,10 @@ full)
 tty) # needs: script strace
     # script runs the program on a terminal of its own; -onlcr keeps the
     # terminal from adding a carriage return of its own to each line feed.
-    SHELL=/bin/sh script -qec "stty -onlcr; strace -f -o '$tmp/trace' -e trace=write -xx \
-        ${MAXGAP_RUN:-} '$bin' <'$data/sample.in' 2>'$tmp/err'" /dev/null </dev/null >"$tmp/screen"
+    # Its command is a constant: the paths reach it in the environment.
+    SHELL=/bin/sh tmp=$tmp bin=$bin data=$data script -qec 'stty -onlcr
+        strace -f -o "$tmp/trace" -e trace=write -xx ${MAXGAP_RUN:-} "$bin" <"$data/sample.in" 2>"$tmp/err"' \
+        /dev/null </dev/null >"$tmp/screen"
     st=$?
     expect tty "$tmp/screen" "$data/sample.out" $st 0 "$tmp/err"
     wantsplit "$data/sample.out" >"$tmp/wantcalls"

@@ -35,7 +35,7 @@ check() {
 }
 
 case $what in
-stdin-closed) # needs: /usr/bin/time
+stdin-closed)
     check 1 /dev/null '<&- >"$tmp/out"'
     ;;
 stdin-directory) # needs: /usr/bin/time
@@ -44,7 +44,7 @@ stdin-directory) # needs: /usr/bin/time
 stdin-null) # needs: /usr/bin/time
     check 1 /dev/null '</dev/null >"$tmp/out"'
     ;;
-stdout-closed) # needs: /usr/bin/time
+stdout-closed)
     check 2 /dev/null '<"$data/sample.in" >&-'
     ;;
 broken-pipe) # needs: python3

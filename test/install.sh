@@ -34,7 +34,9 @@ noright=
 [ "$(id -u)" != 0 ] || noright="setpriv --bounding-set=-dac_override,-dac_read_search,-fowner"
 
 # want STATUS TARGET VAR=VALUE...: make TARGET in $at (the copy), as the user
-# types it, under the umask $mask, as the user $as, ends with STATUS; its
+# types it, under the umask $mask, run by $as when it is set (a command or a
+# function that runs the rest: as a user without a right, or in a root of
+# the test's own), ends with STATUS; its
 # output in $tmp/log. None of the make that runs the tests is in its
 # environment, neither its own variables nor those it was given (make check
 # BUILD=... CMAKE_FLAGS=... hands them down).
@@ -43,8 +45,8 @@ umask=$mask
 want() {
     w=$1
     shift
-    (umask "$mask" && cd "$at" && env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u BUILD -u CMAKE_FLAGS \
-        -u PREFIX -u DESTDIR $as timeout 300 make "$@") </dev/null >"$tmp/log" 2>&1
+    (umask "$mask" && cd "$at" && $as env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u BUILD -u CMAKE_FLAGS \
+        -u PREFIX -u DESTDIR timeout 300 make "$@") </dev/null >"$tmp/log" 2>&1
     s=$?
     [ "$s" = "$w" ] || fail "make $*: status $s, not $w"
     [ "$s" = "$w" ]
@@ -73,12 +75,16 @@ gone() {
 }
 
 # The first install of a fresh copy builds what it installs, and nothing
-# else: no test, nor the benchmark's generator.
+# else: no test, nor the benchmark's generator, nor the helpers of the DOS
+# program's tests. A packager's CPPFLAGS (dpkg-buildflags) are compiled
+# with, as CXXFLAGS are.
 row=fresh
-want 0 install PREFIX="$tmp/fresh" CMAKE_FLAGS="$flags" || exit 1
-for t in gen unit-word unit-byte maxgap-static; do
+want 0 install PREFIX="$tmp/fresh" CMAKE_FLAGS="$flags" CPPFLAGS=-DMAXGAP_PACKAGERS_FLAG || exit 1
+for t in gen unit-word unit-byte maxgap-static dos/SCREEN.COM dos/LEAVE.COM dos/BLOCKS.COM; do
     [ ! -e "$top/build/$t" ] || fail "make install built $t"
 done
+grep -q -e -DMAXGAP_PACKAGERS_FLAG "$top/build/CMakeFiles/maxgap.dir/flags.make" ||
+    fail "CPPFLAGS are not compiled with"
 want 0 uninstall PREFIX="$tmp/fresh"
 
 # expand PATH: a path of the table below, in the row whose folder is $base.
@@ -183,6 +189,46 @@ symlink     @/p             -         bin-link
 EOF
 mask=$umask
 
+# PREFIX=/, as root, in a root of its own: a mount namespace in which the
+# system's root is seen through an overlay, whose upper folder takes every
+# change, and the copy at its own path; make runs there as the user types
+# it. What the install put is all that is new there, and make uninstall
+# removes every file of it.
+row=slash
+if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
+    r=$tmp/slash
+    mkdir -p "$r/m" "$r/up" "$r/work"
+    inroot() {
+        unshare -m sh -c 'r=$1 at=$2
+            shift 2
+            mount -t overlay overlay -o "lowerdir=/,upperdir=$r/up,workdir=$r/work" "$r/m" &&
+                mount --rbind /dev "$r/m/dev" && mount -t proc proc "$r/m/proc" &&
+                mkdir -p "$r/m$at" && mount --bind "$at" "$r/m$at" && exec chroot "$r/m" env -C "$at" "$@"' \
+            sh "$r" "$at" "$@"
+    }
+    # new: the files new in the root, but for the build's own.
+    new() {
+        (cd "$r/up" && find . ! -type d | sed 's|^\./||' | grep -v -F "${top#/}/" | LC_ALL=C sort)
+    }
+    # What the install puts, as the root finds it (bin may be a link).
+    for f in $installed; do
+        d=$(cd -P "/${f%/*}" 2>/dev/null && pwd -P) || d=/${f%/*}
+        echo "${d#/}/${f##*/}"
+    done | LC_ALL=C sort >"$tmp/want"
+    as=inroot
+    if want 0 install PREFIX=/; then
+        new >"$tmp/got"
+        sametree "installed in /"
+        want 0 uninstall PREFIX=/
+        new >"$tmp/got"
+        : >"$tmp/want"
+        sametree "uninstalled from /"
+    fi
+    as=
+else
+    echo "not root, or no mount namespace: PREFIX=/ is not tried"
+fi
+
 # Installed in two prefixes, uninstalled from the first: the second's stay.
 row=two
 a=$tmp/two/a b=$tmp/two/b
@@ -216,6 +262,14 @@ if git -C "$src" cat-file -e "$release^{commit}" 2>/dev/null; then
     at=$top
     [ -f "$p/bin/maxgap" ] || fail "the previous release installed no bin/maxgap"
     want 0 uninstall PREFIX="$p" && gone "$p"
+    # That clone brought to this version, as a checkout does (the files
+    # written now), its build folder the previous release's: make install
+    # configures it again and installs.
+    (cd "$src" && tar -cf - --exclude=./build --exclude=./.git .) | (cd "$tmp/previous/clone" && tar -xmf -)
+    at=$tmp/previous/clone
+    want 0 install PREFIX="$p" && [ -f "$p/bin/maxgap" ] || fail "no install from the previous release's build folder"
+    want 0 uninstall PREFIX="$p" && gone "$p"
+    at=$top
 else
     echo "no commit $release here: the previous release's install is not tried"
 fi
@@ -306,6 +360,18 @@ if [ -e "$top/.git" ] && [ "$(id -u)" = 0 ]; then
         fail "root's install in another user's clone: $why"
     chown -R 0:0 "$top"
     want 0 uninstall PREFIX="$p"
+fi
+# As root, in a clone that another user owns and has not built: stopped
+# before anything is written in it, saying how to build it.
+if [ "$(id -u)" = 0 ]; then
+    row=theirs theirs=$tmp/theirs
+    mkdir "$theirs" && (cd "$src" && tar -cf - --exclude=./build .) | (cd "$theirs" && tar -xf -) &&
+        chown -R 65534:65534 "$theirs"
+    at=$theirs
+    want 2 install PREFIX="$p" && said "and not built: build it as"
+    at=$top
+    [ ! -e "$theirs/build" ] || fail "root's make install wrote build/ in another user's clone"
+    row=dates
 fi
 if [ -e "$top/.git" ]; then
     touch "$top/doc/changelog.in"

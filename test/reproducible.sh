@@ -1,9 +1,9 @@
 #!/bin/sh
 # make dist from two clones of the repository made at different times, in
-# different folders, the second under umask 0002 with its build on tmpfs,
-# and from the source archive that the first made, unpacked in an empty
-# folder with no git: the package, every archive and SHA256SUMS must be the
-# same bytes all three times. Then every test passes in the unpacked
+# different folders, the second under umask 0002 with its build on tmpfs
+# and core.autocrlf=true, and from the source archive that the first made,
+# unpacked in an empty folder with no git: the package, every archive and
+# SHA256SUMS must be the same bytes all three times. Then every test passes in the unpacked
 # archive, with SOURCE_DATE_EPOCH set.
 #   reproducible.sh REPOSITORY
 set -u
@@ -21,8 +21,10 @@ git clone -q "$repo" "$tmp/clone1"
 release 1 "$tmp/clone1"
 sleep 2
 # The second under the umask of many a user with a group of their own, in
-# a build folder on tmpfs where there is one, whose folders have other sizes.
-git clone -q "$repo" "$tmp/clone2"
+# a build folder on tmpfs where there is one, whose folders have other sizes,
+# from a clone that checks texts out with CR LF where it may, as Git for
+# Windows does.
+git clone -q -c core.autocrlf=true "$repo" "$tmp/clone2"
 shm=
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
     shm=$(mktemp -d /dev/shm/maxgap.XXXXXX)

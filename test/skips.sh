@@ -1,20 +1,24 @@
 #!/bin/sh
 # After the tests of a build (make check, and each machine of make cross):
-# each test that was skipped, and why, from the list the configure made
-# (cmake/tests.cmake, skip_test: a line of name, why and packages, a tab
-# between), since CTest shows only that it was; the packages, in one
-# apt-get line. The list must be what CTest skipped, as its report says
-# (ctest.xml): a test that skipped itself missing from the list, or a test
-# in the list that ran, fails. A test not run because the test it stands on
-# failed is that test's failure, which CTest reports.
+# each test that was skipped, and why, from the folder the configure made
+# (cmake/tests.cmake, skip_test: a file for each, named for the test, the
+# packages that would let it run on its first line, the reason after it),
+# since CTest shows only that it was; the packages, in one apt-get line. The
+# list must be what CTest skipped, as its report says (ctest.xml): a test
+# that skipped itself missing from the list, or a test in the list that
+# ran, fails. A test not run because the test it stands on failed is that
+# test's failure, which CTest reports.
 #   skips.sh BUILD
 set -u
-list=$1/skips report=$1/ctest.xml
-tab=$(printf '\t')
-if [ -s "$list" ]; then
+skips=$1/skips report=$1/ctest.xml
+names=$(ls "$skips" 2>/dev/null)
+if [ -n "$names" ]; then
     echo "skipped in $1, and why:"
-    awk -F "$tab" '{ print "  " $1 ": " $2 }' "$list"
-    packages=$(awk -F "$tab" '{ print $3 }' "$list" | tr ' ' '\n' | sed '/^$/d' | sort -u | tr '\n' ' ')
+    for t in $names; do
+        printf '  %s: ' "$t"
+        sed '1d; 2!s/^/    /' "$skips/$t"
+    done
+    packages=$(for t in $names; do head -n 1 "$skips/$t"; done | tr ' ' '\n' | sed '/^$/d' | sort -u | tr '\n' ' ')
     [ -z "$packages" ] || echo "to run them, as root: apt-get install ${packages% }"
 fi
 [ -f "$report" ] || exit 0
@@ -26,7 +30,7 @@ states=$(tr '>' '\n' <"$report" | awk '
     /<skipped message="Fixture dependency failed/ { state = "dependency" }
     END { if (name != "") print name, state }')
 faults=$({
-    awk -F "$tab" '{ print "listed", $1 }' "$list"
+    for t in $names; do echo "listed $t"; done
     echo "$states"
 } | awk '
     $1 == "listed" { listed[$2] = 1; next }

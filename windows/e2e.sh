@@ -102,8 +102,9 @@ strace -f -ff -o "$tmp/pipe" -e trace=write -xx $wine "$c/maxgap.exe" \
     <"$data/sample.in" | cat >"$tmp/out"
 winecalls "$tmp/pipe" >"$tmp/calls"
 same pipe-calls "$tmp/calls" "$tmp/one"
-SHELL=/bin/sh script -qec "stty -onlcr; strace -f -ff -o '$tmp/tty' -e trace=write -xx \
-    $wine '$c/maxgap.exe' <'$data/sample.in'" /dev/null </dev/null >"$tmp/screen"
+SHELL=/bin/sh tmp=$tmp c=$c data=$data wine=$wine script -qec 'stty -onlcr
+    strace -f -ff -o "$tmp/tty" -e trace=write -xx $wine "$c/maxgap.exe" <"$data/sample.in"' \
+    /dev/null </dev/null >"$tmp/screen"
 status=$?
 sed 's/\x1b\[?25[lh]//g' "$tmp/screen" >"$tmp/text"
 expect console "$tmp/text" "$data/sample.out" $status 0

@@ -2,7 +2,10 @@
 # $tmp/prefix, made once and finished, with wine's own messages off and
 # neither Mono nor Gecko (making the prefix would offer to fetch them); and
 # $wine, the one way to launch a program there, under a time limit, since a
-# hung wine server would hold the test for ever.
+# hung wine server would hold the test for ever. Wine runs from the
+# script's own folder: it refuses a working folder whose path holds a *,
+# as the build folder's may.
+cd "$tmp" || exit 1
 wine="timeout 60 wine"
 export WINEPREFIX="$tmp/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Wine keeps its server's folder (wine-XXXXXX) in TMPDIR: the script's own,

@@ -1,0 +1,92 @@
+# What the build's parts need to be made or run, and why they are not when
+# something is missing: the tables of test/, the package of each command
+# that a test or make dist needs (test/packages), the needs that are no
+# command, and needs(), which the tests, make dist and the package ask.
+
+# table(FILE VAR): the rows of a test table, each a list of its words, joined
+# by |; lines that begin with # and what follows a # on a line are comments.
+# The configure runs again when the file changes.
+function(table file var)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  file(STRINGS ${file} lines REGEX "^[^#]")
+  set(rows)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "#.*" "" line "${line}")
+    string(REGEX MATCHALL "[^ ]+" words "${line}")
+    list(JOIN words "|" row)
+    list(APPEND rows "${row}")
+  endforeach()
+  set(${var} ${rows} PARENT_SCOPE)
+endfunction()
+
+# The package of each command of test/packages, for the message of a skip.
+table(${PROJECT_SOURCE_DIR}/test/packages packages)
+foreach(row IN LISTS packages)
+  string(REPLACE "|" ";" f "${row}")
+  list(GET f 0 package)
+  list(GET f 2 command)
+  set(package_of_${command} ${package})
+endforeach()
+
+# What a test may need besides commands, each a name W whose W_missing is
+# empty when it is there, else says why a test that needs it is skipped:
+# each flavour's program (cmake/flavours.cmake), what make dist makes
+# (cmake/dist.cmake), the static program, a build that runs on this
+# machine, and an optimised one for this machine's processor. The words are
+# the variables so named, wherever they are defined.
+set(static_missing "")
+if(NOT TARGET maxgap-static)
+  set(static_missing "no static program under the sanitizers")
+endif()
+set(native_missing "")
+if(CMAKE_CROSSCOMPILING)
+  set(native_missing "only in the build for the machine it runs on")
+endif()
+set(optimised_missing "")
+if(CMAKE_CROSSCOMPILING OR NOT CMAKE_BUILD_TYPE STREQUAL Release OR sanitized)
+  set(optimised_missing "counted only in the optimised build for this machine")
+endif()
+
+# needs(WHY PACKAGES FOR WORD...): what FOR needs, each WORD one of the names
+# above or a command of test/packages. WHY is empty when all is there, else
+# says what is missing, each reason as it stands; PACKAGES lists the
+# packages of the missing commands. Any other word stops the configure: a
+# test must not be skipped for want of a word misspelt.
+function(needs why_var packages_var for)
+  set(why "")
+  set(packages)
+  foreach(w IN LISTS ARGN)
+    set(missing "")
+    if(DEFINED ${w}_missing)
+      set(missing "${${w}_missing}")
+    elseif(DEFINED package_of_${w})
+      string(MAKE_C_IDENTIFIER "have_${w}" found)
+      find_program(${found} ${w})
+      if(NOT ${found})
+        set(missing "no ${w}")
+        list(APPEND packages ${package_of_${w}})
+      endif()
+    else()
+      get_cmake_property(words VARIABLES)
+      list(FILTER words INCLUDE REGEX "_missing$")
+      list(TRANSFORM words REPLACE "_missing$" "")
+      list(JOIN words ", " words)
+      message(FATAL_ERROR "${for} needs '${w}', which is neither a command of test/packages "
+        "nor one of ${words}")
+    endif()
+    if(NOT missing STREQUAL "")
+      if(NOT why STREQUAL "")
+        string(APPEND why ", ")
+      endif()
+      string(APPEND why "${missing}")
+    endif()
+  endforeach()
+  if(packages)
+    list(REMOVE_DUPLICATES packages)
+    list(JOIN packages " " p)
+    string(APPEND why " (Debian: ${p})")
+  endif()
+  set(${why_var} "${why}" PARENT_SCOPE)
+  set(${packages_var} ${packages} PARENT_SCOPE)
+endfunction()
+
