@@ -231,7 +231,14 @@ foreach(f IN LISTS flavours)
   endif()
 endforeach()
 list(JOIN flavour_flags " " flavour_flags)
-shell_test(install NEEDS native man setpriv TIMEOUT 900 SH ${PROJECT_SOURCE_DIR}/test/install.sh
+# As root it takes away, with setpriv, the powers that pass over a folder's
+# mode, to try what a user may not do; a user needs no such help.
+set(install_needs native man)
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(uid STREQUAL 0)
+  list(APPEND install_needs setpriv)
+endif()
+shell_test(install NEEDS ${install_needs} TIMEOUT 900 SH ${PROJECT_SOURCE_DIR}/test/install.sh
   ${PROJECT_SOURCE_DIR} ${data} ${PROJECT_VERSION} ${flavour_flags} ${installed})
 
 # The release: make dist, as the test that the others stand on, then the
