@@ -6,16 +6,24 @@
 
 # The manual page and the changelog, dated (cmake/texts.cmake), made again
 # when what dates them may have changed: the commit, as git's HEAD and its
-# log show it, a source archive's dist/commit, or SOURCE_DATE_EPOCH, which
-# the step epoch writes down at each build and changes only when it does.
-# Nothing else asks git, so that a build that is up to date asks it nothing:
-# root's make install in a user's clone, which git would refuse to read.
+# log show it (where git keeps them, as a worktree's are kept apart; asked
+# at the configure, quietly, else in .git/), a source archive's dist/commit,
+# or SOURCE_DATE_EPOCH, which the step epoch writes down at each build and
+# changes only when it does. Nothing else asks git, so that a build that is
+# up to date asks it nothing: root's make install in a user's clone, which
+# git would refuse to read.
 set(texts_depends ${PROJECT_SOURCE_DIR}/doc/maxgap.1.in ${PROJECT_SOURCE_DIR}/doc/changelog.in
   ${PROJECT_SOURCE_DIR}/cmake/texts.cmake ${PROJECT_SOURCE_DIR}/dist/epoch.sh
-  ${PROJECT_SOURCE_DIR}/CMakeLists.txt ${CMAKE_BINARY_DIR}/epoch)
-foreach(f .git/HEAD .git/logs/HEAD dist/commit)
-  if(EXISTS ${PROJECT_SOURCE_DIR}/${f})
-    list(APPEND texts_depends ${PROJECT_SOURCE_DIR}/${f})
+  ${PROJECT_SOURCE_DIR}/CMakeLists.txt ${CMAKE_BINARY_DIR}/epoch ${PROJECT_SOURCE_DIR}/dist/commit)
+foreach(f HEAD logs/HEAD)
+  execute_process(COMMAND git rev-parse --path-format=absolute --git-path ${f}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE
+    RESULT_VARIABLE status ERROR_QUIET)
+  if(NOT status EQUAL 0)
+    set(path ${PROJECT_SOURCE_DIR}/.git/${f})
+  endif()
+  if(EXISTS ${path})
+    list(APPEND texts_depends ${path})
   endif()
 endforeach()
 add_custom_target(epoch

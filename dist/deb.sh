@@ -39,3 +39,4 @@ done | awk '{ k += $1 } END { print k }')
 (cd "$stage" && find usr -type f | LC_ALL=C sort | xargs md5sum) >"$stage/DEBIAN/md5sums"
 find "$stage" -exec touch -h -d "@$epoch" {} +
 SOURCE_DATE_EPOCH=$epoch dpkg-deb --root-owner-group -Zgzip --build "$stage" "$package" >/dev/null
+echo "made $package"
