@@ -34,8 +34,9 @@ list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
 function(shell_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "SERIAL" "TIMEOUT;SETUP;FIXTURE" "NEEDS;ENV;SH;COMMAND")
   if(arg_UNPARSED_ARGUMENTS OR NOT (arg_SH OR arg_COMMAND))
-    message(FATAL_ERROR "shell_test(${name}): '${arg_UNPARSED_ARGUMENTS}' is no keyword, or it has "
-      "neither SH nor COMMAND")
+    list(JOIN arg_UNPARSED_ARGUMENTS " " words)
+    message(FATAL_ERROR "shell_test(${name}): '${words}' is no keyword, or it has neither SH nor "
+      "COMMAND")
   endif()
   if(arg_SETUP)
     set_property(GLOBAL PROPERTY needs_of_${arg_SETUP} ${arg_NEEDS})
