@@ -248,9 +248,19 @@ shell_test(install NEEDS ${install_needs} TIMEOUT 900 SH ${PROJECT_SOURCE_DIR}/t
 # 0.4 to 0.9 MB on x86_64 and the machines of cmake/machines/, measured
 # 2026-12-24, under a ceiling of 1 MiB.
 set(max_static_bytes 1048576)
+# The Linux archive's program must be a static PIE where the C library has
+# the start-up for one (rcrt1.o), as the compiler finds it: asked apart from
+# the build's own probe (cmake/host.cmake), so that a probe gone wrong
+# fails the check rather than lowering what it holds the program to.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=rcrt1.o OUTPUT_VARIABLE rcrt1
+  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+set(pie_wanted OFF)
+if(IS_ABSOLUTE "${rcrt1}" AND EXISTS "${rcrt1}")
+  set(pie_wanted ON)
+endif()
 shell_test(dist.make NEEDS python3 SETUP dist TIMEOUT 900
   COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target dist)
 list(JOIN dist_made "," artefacts)
 script_tests(dist ${PROJECT_SOURCE_DIR}/dist/check.sh SERIAL FIXTURE dist TIMEOUT 300
   ARGS ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION} ${linux_machine} ${artefacts}
-  ${max_static_bytes} ${linux_pie} ${data} ${casepairs})
+  ${max_static_bytes} ${pie_wanted} ${data} ${casepairs})

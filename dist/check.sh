@@ -5,7 +5,8 @@
 # "# needs:" comment on its label's line (cmake/tests.cmake, script_tests).
 # ARTEFACTS is what must have been made, by kind (source, dos, windows,
 # linux, package), a comma between; PIE, whether the Linux archive's program
-# is a static PIE (ON) or static at a fixed address (OFF).
+# must be a static PIE (ON: the C library has the start-up for one) or
+# static at a fixed address (OFF).
 #   check.sh CHECK BUILD SOURCE VERSION MACHINE ARTEFACTS CEILING PIE TESTDATA NAME:STATUS...
 set -u
 what=$1 build=$2 src=$3 version=$4 machine=$5 artefacts=$6 ceiling=$7 pie=$8 data=$9
@@ -46,13 +47,36 @@ readme() {
 }
 # readme_lines SYSTEM README: README holds, in order, each line of
 # dist/README.in for SYSTEM (its [SYSTEM] and [all] parts) that has no
-# @NAME@ for the archive's maker to fill.
+# @NAME@ for the archive's maker to fill, and each part of the repository's
+# README that a line @NAME@ of them names (shared).
 readme_lines() {
     LC_ALL=C awk -v s="$1" '/^\[[a-z]+\]$/ { on = ($0 == "[" s "]" || $0 == "[all]"); next }
-        on && !/^#/ && !/@/' "$src/dist/README.in" >"$tmp/lines"
+        on && !/^#/' "$src/dist/README.in" >"$tmp/all"
+    grep -v @ "$tmp/all" >"$tmp/lines"
     tr -d '\r' <"$2" | awk 'NR == FNR { want[++n] = $0; next } k < n && $0 == want[k + 1] { k++ }
         END { if (k < n) { print "  from: " want[k + 1]; exit 1 } }' "$tmp/lines" - ||
         fail "$(basename "$2") does not hold dist/README.in's lines for $1"
+    shared "$2" $(sed -n 's/^@\([a-z]*\)@$/\1/p' "$tmp/all")
+}
+# shared README PART...: README holds each PART of the repository's README,
+# the text between <!-- PART --> and <!-- end -->, word for word, whatever
+# its marks and its lines' ends (the words of a table's rows, but for its
+# head, which the archives leave out).
+shared() {
+    f=$1
+    shift
+    words <"$f" >"$tmp/text"
+    for part; do
+        awk -v p="$part" '$0 == "<!-- " p " -->" { on = 1; next } /^<!-- end -->$/ { on = 0 } on' "$src/README.md" |
+            awk '/^\|/ && !t { t = 1; next } !/^\|/ { t = 0 } !/^\|[-| ]*\|$/' | words >"$tmp/part"
+        [ -s "$tmp/part" ] && grep -qF -f "$tmp/part" "$tmp/text" ||
+            fail "$(basename "$f") does not hold the README's part $part"
+    done
+}
+# words: the words of standard input on one line, a space between, without
+# the marks of markdown (`, |).
+words() {
+    tr -d '`\r' | tr '|\n\t' '   ' | tr -s ' ' | sed 's/^ //; s/ $//'
 }
 # page TEXT: the manual page as text, that of this build's page: its last
 # line gives this version and the day the page gives, and nothing of its
@@ -114,7 +138,11 @@ zips) # needs: zips unzip
     # The members and their names (8.3 in the DOS archive, and the
     # archive's own), CR LF in every text, ASCII in DOS's, the DOS
     # package's description and its date, the programs of this build, the
-    # LICENSE and the README's lines.
+    # LICENSE and the README's lines. Each flavour built has its zip among
+    # what make dist must make.
+    for f in $(cat "$build/flavours"); do
+        wanted "$f" || fail "the $f zip is not among what make dist must make ($artefacts)"
+    done
     if wanted windows; then
         t=maxgap-$version
         printf '%s\n' $t/ $t/maxgap.exe $t/README.txt $t/LICENSE.txt $t/maxgap.txt >"$tmp/want"
@@ -167,11 +195,10 @@ zips) # needs: zips unzip
     ;;
 linux) # needs: static readelf
     # Its folder and members, a program in it that is statically linked,
-    # hardened as the package's (a static PIE where the build makes one,
+    # hardened as the package's (a static PIE where the C library allows,
     # its relocations read-only and bound at start-up, a stack protector)
-    # and stripped, of at
-    # most CEILING bytes, and that gives every end-to-end case's output and
-    # status; its texts the build's. The archive of each build for another
+    # and stripped, of at most CEILING bytes, and that gives every
+    # end-to-end case's output and status; its texts the build's. The archive of each build for another
     # machine in it (make cross) ships as that build made and checked it.
     top=maxgap-$version-linux-$machine
     mkdir "$tmp/x"
@@ -201,13 +228,16 @@ linux) # needs: static readelf
     size=$(wc -c <"$bin")
     [ "$size" -le "$ceiling" ] || fail "$top/maxgap is $size bytes, above $ceiling"
     grep -qx "maxgap $version for Linux on $machine" "$tmp/x/$top/README" || fail "README: not its machine's title"
-    # Every row of the table of cases.
-    [ $# -eq "$(sed 's/#.*//' "$data/cases" | grep -c '[^ ]')" ] || fail "given $# cases, not the table's"
+    # Every row of the table of cases, each run.
+    ran=0
     for pair; do
         name=${pair%:*} status=${pair#*:}
         run "$bin" <"$data/$name.in" >"$tmp/got" 2>"$tmp/err"
         expect "$name" "$tmp/got" "$data/$name.out" $? "$status" "$tmp/err"
+        ran=$((ran + 1))
     done
+    rows=$(sed 's/#.*//' "$data/cases" | grep -c '[^ ]')
+    [ "$ran" -eq "$rows" ] || fail "ran $ran cases, not the table's $rows"
     echo "$top.tar.gz: $(wc -c <"$linux") bytes; maxgap in it: $size bytes (at most $ceiling)"
     for shipped in "$build"/maxgap-"$version"-linux-*.tar.gz; do
         [ -f "$shipped" ] && [ "$shipped" != "$linux" ] || continue
@@ -250,11 +280,11 @@ sums) # needs: release
     ;;
 package) # needs: package dpkg-deb readelf
     # What this build made, in it: its program (stripped, the same code),
-    # its texts, the flavours' programs it built; its control file, and the
-    # size that dpkg counts, a KiB for each folder and each file's KiB,
-    # rounded up. The program hardened: a stack protector, and every symbol
-    # bound at start-up. (Its bytes under other umasks and filesystems are
-    # test/reproducible.sh's.)
+    # its texts, the flavours' programs it built; its md5sums; its control
+    # file, and the size that dpkg counts, a KiB for each folder and each
+    # file's KiB, rounded up. The program hardened: a stack protector, and
+    # every symbol bound at start-up. (Its bytes under other umasks and
+    # filesystems are test/reproducible.sh's.)
     dpkg-deb -x "$package" "$tmp/p" && dpkg-deb -e "$package" "$tmp/control" || exit 1
     u=$tmp/p/usr
     readelf -x .text "$u/bin/maxgap" >"$tmp/got" && readelf -x .text "$build/maxgap" >"$tmp/want" &&
@@ -274,6 +304,11 @@ package) # needs: package dpkg-deb readelf
     while IFS= read -r line; do
         grep -qxF -- "$line" "$tmp/control/control" || fail "the control file has no line '$line'"
     done <"$build/deb.control"
+    # Its md5sums: a sum for each file, each right.
+    (cd "$tmp/p" && find usr -type f | LC_ALL=C sort) >"$tmp/files"
+    sed 's/^[0-9a-f]\{32\}  //' "$tmp/control/md5sums" 2>/dev/null | LC_ALL=C sort >"$tmp/summed"
+    same md5sums-files "$tmp/summed" "$tmp/files"
+    (cd "$tmp/p" && md5sum --quiet -c "$tmp/control/md5sums") || fail "the package's md5sums do not match its files"
     kib=$(dpkg-deb -c "$package" | awk '{ k += $1 ~ /^d/ ? 1 : int(($3 + 1023) / 1024) } END { print k }')
     grep -qx "Installed-Size: $kib" "$tmp/control/control" ||
         fail "Installed-Size is not $kib: $(grep Installed-Size "$tmp/control/control")"

@@ -18,8 +18,10 @@
 // read in one piece with the cursor and the state in registers; only the
 // refill of the source and the flush of the tie are calls. What each device
 // buys, in instructions a byte of the benchmark's 1 MB inputs, decimal and
-// mixed, on x86-64, counted by callgrind on 2026-12-24: with all of them,
-// GCC 12 11.33 and 11.93, clang 14 11.71 and 11.45; without one:
+// mixed, on x86-64, counted by callgrind on 2027-01-04: with all of them,
+// GCC 12 11.18 and 12.06, clang 14 11.50 and 11.33. Without one, counted on
+// 2026-12-24 on the reader before its word lane's tail changed, when all of
+// them gave GCC 12 11.33 and 11.93, clang 14 11.71 and 11.45:
 //                                                           GCC 12       clang 14
 //   the one unit and flatten (CMakeLists.txt, scan.cpp)    15.70 15.38  16.61 15.74
 //   always_inline on the steps                             11.28 12.00  20.17 17.61
