@@ -7,11 +7,15 @@
 # their own, in the folders the install made and beside them; uninstalled by
 # the same PREFIX and DESTDIR, every file the install put is gone, every
 # file of the user's stays, and so does every folder but maxgap's own when
-# they are empty. Then the sequences: two prefixes, an install that stopped
-# half way, the previous release's install, links where maxgap's folders
-# were, what is refused, no right to remove, the texts' dates (root's install
-# in a user's clone among them), and make clean before make uninstall; and
-# make dos and make windows where their programs are not built. Every
+# they are empty (the default PREFIX among them, under DESTDIR). Then, as
+# root, PREFIX=/ in a root of the test's own; then the sequences: two
+# prefixes, an install that stopped half way, the previous release's install
+# and its build folder after a checkout of this one, links where maxgap's
+# folders were, a dangling link in a file's place, what is refused, no right
+# to remove, the texts' dates (root's install in a user's clone among them,
+# built and not), and make clean before make uninstall; and make dos and
+# make windows where their programs are not built, and an install without
+# them. Every
 # make has a time limit: none may hang. A failing make says why, and its
 # status is 2, make's own.
 #   install.sh SOURCE TESTDATA VERSION CMAKE_FLAGS [FILE...]
@@ -97,19 +101,23 @@ expand() {
     esac
 }
 
-# ROW  PREFIX  DESTDIR ("-" for none)  WHAT IS THERE BEFORE, or the umask. In
-# a path, @ is $tmp/ROW, % a space, and rel: makes it relative to the top
-# folder.
+# ROW  PREFIX ("-" for none: the default)  DESTDIR ("-" for none)  WHAT IS
+# THERE BEFORE, or the umask. In a path, @ is $tmp/ROW, % a space, and rel:
+# makes it relative to the top folder.
 while read -r row prefix destdir there; do
     base=$tmp/$row
     mkdir -p "$base"
-    prefix=$(expand "$prefix")
-    if [ "$destdir" = - ]; then
-        set -- PREFIX="$prefix"
-        root=$prefix
+    set --
+    if [ "$prefix" = - ]; then
+        prefix=/usr/local
     else
+        prefix=$(expand "$prefix")
+        set -- PREFIX="$prefix"
+    fi
+    root=$prefix
+    if [ "$destdir" != - ]; then
         destdir=$(expand "$destdir")
-        set -- PREFIX="$prefix" DESTDIR="$destdir"
+        set -- "$@" DESTDIR="$destdir"
         root=${destdir%/}$prefix
     fi
     case $root in /*) ;; *) root=$top/$root ;; esac
@@ -182,6 +190,7 @@ space       @/my%prefix     -         -
 glob        @/u[1]/p*?;\q   -         -
 umask       @/a/b/p         -         umask077
 destdir     /usr/local      @/d[1]%x  -
+default     -               @/d       -
 destdir-rel /opt/maxgap     rel:@/d   -
 destdir-top /               @/d       -
 root-dest   @/p             /         -
@@ -299,6 +308,15 @@ want 2 install PREFIX="$p" && said "is a link, not maxgap's folder: left as it i
 rm "$p/share/doc/maxgap" "$p/share/maxgap"
 want 0 uninstall PREFIX="$p" && said "nothing to uninstall under $p"
 
+# A dangling link in the place of an installed file is removed, and said.
+row=dangling
+p=$tmp/dangling/p
+want 0 install PREFIX="$p"
+rm "$p/bin/maxgap"
+ln -s nowhere "$p/bin/maxgap"
+want 0 uninstall PREFIX="$p" && said "removed $p/bin/maxgap"
+[ ! -L "$p/bin/maxgap" ] || fail "the dangling link is still there"
+
 # What is refused is refused before anything is written, and nothing is
 # made or removed outside DESTDIR: a newline (as a crafted one would name
 # another prefix's files), a prefix that leads out by .., and links out.
@@ -313,6 +331,10 @@ want 2 install PREFIX="$nl" && said "holds a newline"
 want 2 uninstall PREFIX="$nl" && said "holds a newline"
 want 2 install DESTDIR="$d" PREFIX=/../../x
 [ ! -e "$tmp/x" ] || fail "made x outside DESTDIR"
+want 2 install DESTDIR="$d" PREFIX=/new/../../../escape && said "has a . or .. below a folder that is not there"
+[ ! -e "$tmp/escape" ] || fail "made escape outside DESTDIR"
+want 2 install PREFIX= && said "PREFIX is empty"
+want 2 uninstall PREFIX= && said "PREFIX is empty"
 ln -s ../out "$d/usr"
 want 2 install DESTDIR="$d" PREFIX=/usr && said "leads out of DESTDIR"
 rm "$d/usr"
@@ -399,4 +421,9 @@ EOF
         grep -qF "$program is not built: WITH_${name} is OFF" "$tmp/log" ||
         fail "make $t, not built: not its reason in one line"
 done
+# Installed and removed without them: no folder of theirs is made.
+p=$tmp/not-built/p
+want 0 install PREFIX="$p" && [ -f "$p/bin/maxgap" ] && [ ! -e "$p/share/maxgap" ] ||
+    fail "make install without the other flavours: not the program alone"
+want 0 uninstall PREFIX="$p" && gone "$p"
 verdict
