@@ -207,6 +207,9 @@ foreach(f IN LISTS flavours)
   include(${f}/tests.cmake)
 endforeach()
 
+# The harness's checks, given what they must refuse.
+shell_test(harness SH ${PROJECT_SOURCE_DIR}/test/harness_test.sh)
+
 # No system header in the core or the program, on every host: the DOS build
 # would refuse one.
 add_test(NAME core.headers COMMAND sh ${PROJECT_SOURCE_DIR}/test/freestanding.sh ${PROJECT_SOURCE_DIR})

@@ -10,6 +10,9 @@
 #                         be WANTSTATUS and ERR, when given, must be empty; on
 #                         a mismatch both sides are dumped in hexadecimal
 #   same NAME GOT WANT    GOT must hold exactly the bytes of WANT
+#   sametree NAME GOT WANT
+#                         the listing GOT of a tree, a name a line, must be
+#                         the listing WANT; else the lines that differ
 #   wantcalls FILE...     each file's bytes on a line of their own, as strace
 #                         shows a write call's (-xx): the calls a test expects
 #   wantsplit FILE        the calls in which a terminal gets FILE's line: its
@@ -70,6 +73,13 @@ same() {
         dump got "$2"
         fails=$((fails + 1))
     fi
+}
+
+sametree() {
+    diff -u "$3" "$2" >"$tmp/sametree.diff" && return 0
+    echo "FAIL $1: the tree differs"
+    sed 's/^/  | /' "$tmp/sametree.diff"
+    fails=$((fails + 1))
 }
 
 wantcalls() {

@@ -63,10 +63,6 @@ fail() {
 said() {
     grep -qF -- "$1" "$tmp/log" || fail "make did not say '$1'"
 }
-# sametree WHAT: the tree in $tmp/got is the one in $tmp/want.
-sametree() {
-    diff -u "$tmp/want" "$tmp/got" >"$tmp/log" || fail "$1: the tree differs"
-}
 # tree DIR: what DIR holds, folders with a / at the end.
 tree() {
     (cd "$1" && find . ! -name . \( -type d -exec printf '%s/\n' {} \; -o -print \) | sed 's|^\./||' | LC_ALL=C sort)
@@ -168,7 +164,7 @@ while read -r row prefix destdir there; do
     tree "$base" | grep -v -x -F -f "$tmp/put" >"$tmp/want"
     want 0 uninstall "$@"
     tree "$base" >"$tmp/got"
-    sametree "uninstalled, with the user's files"
+    sametree "$row: uninstalled, with the user's files" "$tmp/got" "$tmp/want"
 
     # Without them, maxgap's own folders go too, and the rest stays.
     rm -r "$root/share/doc/maxgap/notes" "$root/share/maxgap/mine"
@@ -178,7 +174,7 @@ while read -r row prefix destdir there; do
     want 0 install "$@" && want 0 uninstall "$@"
     tree "$base" >"$tmp/got"
     cp "$tmp/want2" "$tmp/want"
-    sametree uninstalled
+    sametree "$row: uninstalled" "$tmp/got" "$tmp/want"
     grep -v -x -F -f "$tmp/got" "$tmp/before" && fail "what was there before is gone (above)"
     [ "$there" != bin-link ] || [ -L "$root/bin" ] || fail "the symlinked bin/ is gone"
     want 0 uninstall "$@" && said "nothing to uninstall under $root"
@@ -227,11 +223,11 @@ if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
     as=inroot
     if want 0 install PREFIX=/; then
         new >"$tmp/got"
-        sametree "installed in /"
+        sametree "$row: installed in /" "$tmp/got" "$tmp/want"
         want 0 uninstall PREFIX=/
         new >"$tmp/got"
         : >"$tmp/want"
-        sametree "uninstalled from /"
+        sametree "$row: uninstalled from /" "$tmp/got" "$tmp/want"
     fi
     as=
 else
@@ -302,7 +298,7 @@ want 2 uninstall PREFIX="$p" && said "$p/share/doc/maxgap is a link, not maxgap'
 [ "$(grep -c "is a link" "$tmp/log")" -eq 2 ] || fail "each link is not said once"
 grep -v -x -F -e p/bin/maxgap -e p/share/man/man1/maxgap.1 "$tmp/before" >"$tmp/want"
 tree "$tmp/links" >"$tmp/got"
-sametree "uninstalled, with links where maxgap's folders were"
+sametree "$row: uninstalled, with links where maxgap's folders were" "$tmp/got" "$tmp/want"
 want 2 install PREFIX="$p" && said "is a link, not maxgap's folder: left as it is: nothing installed"
 [ ! -e "$p/bin/maxgap" ] || fail "an install through a link began"
 rm "$p/share/doc/maxgap" "$p/share/maxgap"
@@ -339,7 +335,7 @@ ln -s ../out "$d/usr"
 want 2 install DESTDIR="$d" PREFIX=/usr && said "leads out of DESTDIR"
 rm "$d/usr"
 tree "$tmp/refused" >"$tmp/got"
-sametree "refused"
+sametree "$row: refused" "$tmp/got" "$tmp/want"
 want 0 install DESTDIR="$d" PREFIX=/usr
 rm -r "$d/usr/bin"
 ln -s ../../out/bin "$d/usr/bin"

@@ -7,7 +7,12 @@
 # list must be what CTest skipped, as its report says (ctest.xml): a test
 # that skipped itself missing from the list, or a test in the list that
 # ran, fails. A test not run because the test it stands on failed is that
-# test's failure, which CTest reports.
+# test's failure, which CTest reports. With MAXGAP_EVERY_PACKAGE set, as CI
+# sets it on a machine that has every package of test/packages, a skip for
+# want of a package (its reason names one, "(Debian: ...)") fails too: what
+# such a build may still skip is what its kind leaves out, another machine's
+# tests (native, the other flavours, in a build for another machine) and
+# those of the optimised or static program (under the sanitizers).
 #   skips.sh BUILD
 set -u
 skips=$1/skips report=$1/ctest.xml
@@ -20,6 +25,13 @@ if [ -n "$names" ]; then
     done
     packages=$(for t in $names; do head -n 1 "$skips/$t"; done | tr ' ' '\n' | sed '/^$/d' | sort -u | tr '\n' ' ')
     [ -z "$packages" ] || echo "to run them, as root: apt-get install ${packages% }"
+fi
+if [ -n "${MAXGAP_EVERY_PACKAGE:-}" ]; then
+    for t in $names; do
+        ! grep -q '(Debian: ' "$skips/$t" ||
+            { echo "FAIL: $t was skipped for want of a package, and every package is installed"; bad=1; }
+    done
+    [ -z "${bad:-}" ] || exit 1
 fi
 [ -f "$report" ] || exit 0
 # The report's tests, each as "NAME STATE": ran, or skipped by its own

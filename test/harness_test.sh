@@ -1,0 +1,44 @@
+#!/bin/sh
+# The harness's own checks (test/harness.sh), each given what it must refuse
+# and what it must take: a check that passes whatever it is given would let
+# every test that uses it pass without testing. Each runs in a subshell of
+# its own, with a count of its own.
+#   harness_test.sh
+set -u
+. "$(dirname "$0")/harness.sh"
+printf 'a\r\n' >"$tmp/a"
+printf 'a\n' >"$tmp/b"
+: >"$tmp/empty"
+printf 'x\n' >"$tmp/err"
+printf 'bin/\nbin/maxgap\n' >"$tmp/tree1"
+printf 'bin/\n' >"$tmp/tree2"
+
+# takes WHAT COMMAND...: COMMAND, a check of the harness, counts no failure;
+# refuses WHAT COMMAND...: it counts one, or stops the script with status 1.
+takes() {
+    what=$1
+    shift
+    (fails=0 && "$@" >"$tmp/said" 2>&1 && [ "$fails" -eq 0 ]) ||
+        { echo "FAIL: $what was refused"; cat "$tmp/said"; fails=$((fails + 1)); }
+}
+refuses() {
+    what=$1
+    shift
+    (fails=0 && "$@" >"$tmp/said" 2>&1 && [ "$fails" -eq 0 ]) &&
+        { echo "FAIL: $what was taken"; fails=$((fails + 1)); }
+}
+
+takes "same, the same bytes" same x "$tmp/a" "$tmp/a"
+refuses "same, bytes that differ by a carriage return" same x "$tmp/a" "$tmp/b"
+refuses "same, an empty file for one that is not" same x "$tmp/empty" "$tmp/a"
+takes "expect, all as wanted" expect x "$tmp/a" "$tmp/a" 0 0 "$tmp/empty"
+refuses "expect, other bytes" expect x "$tmp/b" "$tmp/a" 0 0 "$tmp/empty"
+refuses "expect, another status" expect x "$tmp/a" "$tmp/a" 1 0 "$tmp/empty"
+refuses "expect, something on standard error" expect x "$tmp/a" "$tmp/a" 0 0 "$tmp/err"
+takes "sametree, the same listing" sametree x "$tmp/tree1" "$tmp/tree1"
+refuses "sametree, a file missing" sametree x "$tmp/tree2" "$tmp/tree1"
+refuses "sametree, a file too many" sametree x "$tmp/tree1" "$tmp/tree2"
+takes "made, the bytes of its sum" made "$tmp/b" "$(sha256sum <"$tmp/b" | cut -d ' ' -f 1)"
+refuses "made, other bytes" made "$tmp/a" "$(sha256sum <"$tmp/b" | cut -d ' ' -f 1)"
+refuses "made, no file" made "$tmp/none" "$(sha256sum <"$tmp/b" | cut -d ' ' -f 1)"
+verdict
