@@ -71,15 +71,36 @@ endfunction()
 # script_tests(PREFIX SCRIPT OPTION... [ARGS ARG...]): a test PREFIX.NAME for
 # each check NAME of SCRIPT, sh SCRIPT NAME ARGS..., with shell_test's
 # OPTIONs as they come: each a label alone at the start of a line of its
-# case statement ("name)"), so that the script names them, once. What a
-# check needs its label's line says, in a comment of one form, "# needs:
-# WORD...". A label that is no such name, or another comment on a label's
-# line, stops the configure: no check is lost to a typo.
+# case statement, "case $what in" ("name)"), so that the script names them,
+# once. What a check needs its label's line says, in a comment of one form,
+# "# needs: WORD...". A label that is no such name, another comment on a
+# label's line, a line of that statement that looks like a label in another
+# form (indented, "a | b)", "a )"), outside a case of a check's own, or a
+# script with no label, stops the configure: no check is lost to a typo.
 function(script_tests prefix script)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "ARGS")
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script})
-  file(STRINGS ${script} lines REGEX "^[^ \t#(*][^ \t#(]*\\)")
+  execute_process(COMMAND awk [[
+      /^case \$what in$/ { on = 1; next }
+      !on { next }
+      /^esac$/ && depth == 0 { exit }
+      /^[ \t]*case .* in$/ { depth++; next }
+      /^[ \t]*esac/ { depth--; next }
+      depth > 0 || /^\*\)/ || /^[ \t]*case / { next }
+      /^[^ \t#(*][^ \t#(]*\)/ { print; next }
+      /^[ \t]*[^ \t#(][^()]*\)/ { print "!" $0 }]] ${script}
+    OUTPUT_VARIABLE found)
+  string(REPLACE ";" "\\;" found "${found}")
+  string(REGEX REPLACE "\n$" "" found "${found}")
+  string(REPLACE "\n" ";" lines "${found}")
+  if(NOT lines)
+    message(FATAL_ERROR "${script}: no label of a check in its case $what in")
+  endif()
   foreach(line IN LISTS lines)
+    if(line MATCHES "^!(.*)")
+      message(FATAL_ERROR "${script}: '${CMAKE_MATCH_1}' looks like a label, in a form that is not "
+        "one: a label stands alone at the start of its line, \"name)\"")
+    endif()
     if(NOT line MATCHES "^([a-z][a-z0-9-]*)\\)(.*)$")
       message(FATAL_ERROR "${script}: the label of '${line}' is no name of a check "
         "(lower-case letters, digits and dashes)")
