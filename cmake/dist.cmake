@@ -15,8 +15,8 @@ set(dist_fields
   "Maintained-by=${MAXGAP_MAINTAINER}"
   "Platforms=DOS"
   "Copying-policy=${MAXGAP_LICENSE}")
-needs(mandoc_why packages "the zips" mandoc)
-needs(dist_why packages "make dist" python3)
+needs(mandoc_why "the zips" mandoc)
+needs(dist_why "make dist" python3)
 
 set(dist_args --version ${PROJECT_VERSION} --source ${PROJECT_SOURCE_DIR}
   --manual ${CMAKE_BINARY_DIR}/maxgap.1)

@@ -1,7 +1,6 @@
 # The programs of the other flavours, built beside this one from the same
-# sources, each where the toolchain can build it. The one list of them:
-# flavours names each flavour FLAVOUR, whose toolchain file is
-# FLAVOUR/toolchain.cmake and whose tests are FLAVOUR/tests.cmake, and
+# sources, each where the toolchain can build it. flavours names each
+# flavour FLAVOUR of the one list of them (cmake/flavours), and
 #   FLAVOUR_system   the system it runs on, as its users name it
 #   FLAVOUR_program  the program's name, as it is built in FLAVOUR/ here
 #   FLAVOUR_path     the program in this build
@@ -13,11 +12,15 @@
 #   FLAVOUR_subbuild_args  the settings of its own build (cmake/subbuild.cmake)
 # Installation, make dist and the tests take the programs from here; a
 # program left out is said in one line.
-set(flavours dos windows)
-set(dos_system DOS)
-set(dos_program MAXGAP.COM)
-set(windows_system Windows)
-set(windows_program maxgap.exe)
+table(${PROJECT_SOURCE_DIR}/cmake/flavours rows)
+set(flavours)
+foreach(row IN LISTS rows)
+  string(REPLACE "|" ";" f "${row}")
+  list(GET f 0 flavour)
+  list(GET f 1 ${flavour}_system)
+  list(GET f 2 ${flavour}_program)
+  list(APPEND flavours ${flavour})
+endforeach()
 
 # MAXGAP.COM is built with the host's compiler when it is a GCC, else with the
 # g++ on the PATH, and only when that compiler, asked, compiles and links a

@@ -21,26 +21,27 @@ umask 022
 verb=$1 build=${2:-}
 src=$(dirname "$0")/..
 
-# NAME MODE FROM, in the order make install puts them; FROM is in the build
-# folder, but for the licence, in the source's. A folder's NAME ends in /:
-# one of maxgap's own, which make uninstall removes after its files, when
-# nothing else is in it. A flavour's program is put when the build makes it.
-table='bin/maxgap 0755 maxgap
-share/man/man1/maxgap.1 0644 maxgap.1
-share/doc/maxgap/
-share/doc/maxgap/copyright 0644 LICENSE
-share/doc/maxgap/changelog 0644 changelog
-share/maxgap/
-share/maxgap/dos/
-share/maxgap/dos/MAXGAP.COM 0644 dos/MAXGAP.COM
-share/maxgap/windows/
-share/maxgap/windows/maxgap.exe 0644 windows/maxgap.exe'
-own=$(printf '%s\n' "$table" | sed -n 's|/$||p')
-
 # echo would take a \ in a path for an escape.
 out() {
     printf '%s\n' "$*"
 }
+
+# NAME MODE FROM, in the order both read them: make install puts the files,
+# make uninstall removes them, then the folders, each after those in it.
+# FROM is in the build folder, but for the licence, in the source's. A
+# folder's NAME ends in /: one of maxgap's own, which make uninstall removes
+# when nothing else is in it. A flavour's program (the list: cmake/flavours)
+# is put when the build makes it.
+table=$(
+    printf '%s\n' "bin/maxgap 0755 maxgap" "share/man/man1/maxgap.1 0644 maxgap.1" \
+        "share/doc/maxgap/copyright 0644 LICENSE" "share/doc/maxgap/changelog 0644 changelog"
+    awk '!/^#/ && NF == 3 { print "share/maxgap/" $1 "/" $3 " 0644 " $1 "/" $3 }' "$src/cmake/flavours"
+    out share/doc/maxgap/
+    awk '!/^#/ && NF == 3 { print "share/maxgap/" $1 "/" }' "$src/cmake/flavours"
+    out share/maxgap/
+)
+own=$(printf '%s\n' "$table" | sed -n 's|/$||p')
+
 say() {
     out "make $verb: $*" >&2
 }
@@ -127,10 +128,30 @@ put() {
     done
     printf '%s\n' "$list" | while read -r name mode from; do
         case $from in LICENSE) from=$src/$from ;; *) from=$build/$from ;; esac
-        d=$(folder "$name") && mkdir -p -- "$d" && install -m "$mode" -- "$from" "$d/${name##*/}" ||
+        d=$(folder "$name") && mkdir -p -- "$d" && whole "$mode" "$from" "$d/${name##*/}" ||
             { say "stopped at $root/$name: make uninstall with the same PREFIX and DESTDIR removes what was put"; exit 1; }
         out "installed $d/${name##*/}"
     done
+}
+
+# whole MODE FROM TO: FROM put at TO whole, or TO left as it was: written
+# beside it, then renamed over it, so that a full disk or a failed write
+# leaves no file cut off there, nor the one written beside.
+whole() {
+    new=${3%/*}/.${3##*/}.new
+    install -m "$1" -- "$2" "$new" && mv -f -- "$new" "$3" || { rm -f -- "$new"; return 1; }
+}
+
+# left WHY: what make uninstall leaves, and why, said at its end.
+left() {
+    why="$why$1
+"
+}
+# reason MESSAGE: the system's reason in the message of rm or rmdir, its
+# last part ("Permission denied", "Read-only file system", "Is a
+# directory", in the user's language).
+reason() {
+    printf '%s\n' "${1##*: }"
 }
 
 remove() {
@@ -140,33 +161,29 @@ remove() {
         exit 0
     fi
     why= any=
-    # The table the other way up: a folder's files, then the folder.
-    for name in $(printf '%s\n' "$table" | sed 's/ .*//; 1!G; h; $!d'); do
-        d=$(folder "$name") || { why="$why$d
-"; continue; }
+    for name in $(printf '%s\n' "$table" | sed 's/ .*//'); do
+        d=$(folder "$name") || { left "$d"; continue; }
         case $name in
         */)
             # Only when empty, so that what the user put there stays.
-            [ ! -d "$d" ] || [ -n "$(ls -A -- "$d")" ] || rmdir -- "$d" 2>/dev/null ||
-                why="$why$d not removed, for want of the right to
-"
+            [ ! -d "$d" ] || [ -n "$(ls -A -- "$d")" ] || e=$(rmdir -- "$d" 2>&1) ||
+                left "$d not removed: $(reason "$e")"
             ;;
         *)
             f=$d/${name##*/}
             [ -e "$f" ] || [ -L "$f" ] || continue
-            if rm -f -- "$f" 2>/dev/null; then
+            if e=$(rm -f -- "$f" 2>&1); then
                 out "removed $f"
                 any=1
             else
-                why="$why$f not removed, for want of the right to
-"
+                left "$f not removed: $(reason "$e")"
             fi
             ;;
         esac
     done
-    # A link is met by each of its files: said once.
+    # A link is met by each of its files and folders: said once.
     if [ -n "$why" ]; then
-        printf '%s' "$why" | uniq | sed 's/^/make uninstall: /' >&2
+        printf '%s' "$why" | awk '!seen[$0]++' | sed 's/^/make uninstall: /' >&2
         exit 1
     fi
     [ -n "$any" ] || out "nothing to uninstall under $root/"

@@ -47,12 +47,13 @@ if(CMAKE_CROSSCOMPILING OR NOT CMAKE_BUILD_TYPE STREQUAL Release OR sanitized)
   set(optimised_missing "counted only in the optimised build for this machine")
 endif()
 
-# needs(WHY PACKAGES FOR WORD...): what FOR needs, each WORD one of the names
-# above or a command of test/packages. WHY is empty when all is there, else
-# says what is missing, each reason as it stands; PACKAGES lists the
-# packages of the missing commands. Any other word stops the configure: a
-# test must not be skipped for want of a word misspelt.
-function(needs why_var packages_var for)
+# needs(WHY FOR WORD...): what FOR needs, each WORD one of the names above or
+# a command of test/packages. WHY is empty when all is there, else says what
+# is missing, each reason as it stands, the packages of the missing commands
+# named at its end, "(Debian: PACKAGE...)", as every reason that a package
+# would take away names it. Any other word stops the configure: a test must
+# not be skipped for want of a word misspelt.
+function(needs why_var for)
   set(why "")
   set(packages)
   foreach(w IN LISTS ARGN)
@@ -87,6 +88,5 @@ function(needs why_var packages_var for)
     string(APPEND why " (Debian: ${p})")
   endif()
   set(${why_var} "${why}" PARENT_SCOPE)
-  set(${packages_var} ${packages} PARENT_SCOPE)
 endfunction()
 

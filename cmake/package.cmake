@@ -12,7 +12,7 @@ and the Windows console program maxgap.exe, built from the same sources.")
 # A build for another machine makes none: dpkg-shlibdeps knows only this
 # machine's libraries. Without it there is no target deb: make package says
 # why in one line (cmake/host.cmake writes it down).
-needs(package_missing packages "the package" native dpkg-deb dpkg-shlibdeps)
+needs(package_missing "the package" native dpkg-deb dpkg-shlibdeps)
 set(package_architecture)
 if(NOT package_missing)
   execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE package_architecture

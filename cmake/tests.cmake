@@ -3,18 +3,16 @@
 # skipped, saying why.
 enable_testing()
 
-# skip_test(NAME WHY [PACKAGE...]): a test that is reported as skipped,
-# saying why. The reason is data, whatever it holds: it is written to the
-# build folder's skips/NAME, the packages that would let the test run on its
-# first line and the reason after it, and the test prints that file's
-# reason, which make check also shows after the tests (test/skips.sh).
+# skip_test(NAME WHY): a test that is reported as skipped, saying why. The
+# reason is data, whatever it holds: it is written to the build folder's
+# skips/NAME, and the test prints that file, which make check also shows
+# after the tests, with the packages the reasons name (test/skips.sh).
 set(skips ${CMAKE_BINARY_DIR}/skips)
 file(REMOVE_RECURSE ${skips})
 file(MAKE_DIRECTORY ${skips})
 function(skip_test name why)
-  list(JOIN ARGN " " packages)
-  file(WRITE ${skips}/${name} "${packages}\n${why}\n")
-  add_test(NAME ${name} COMMAND sh -c [[printf '%s skipped: ' "${1##*/}"; sed 1d "$1"; exit 77]]
+  file(WRITE ${skips}/${name} "${why}\n")
+  add_test(NAME ${name} COMMAND sh -c [[printf '%s skipped: ' "${1##*/}"; cat "$1"; exit 77]]
     skip ${skips}/${name})
   set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
 endfunction()
@@ -46,9 +44,9 @@ function(shell_test name)
     list(PREPEND arg_NEEDS ${setup})
     list(REMOVE_DUPLICATES arg_NEEDS)
   endif()
-  needs(why packages "test ${name}" ${arg_NEEDS})
+  needs(why "test ${name}" ${arg_NEEDS})
   if(why)
-    skip_test(${name} "${why}" ${packages})
+    skip_test(${name} "${why}")
     return()
   endif()
   if(NOT arg_TIMEOUT)

@@ -352,11 +352,50 @@ p=$tmp/noright/p
 want 0 install PREFIX="$p"
 chmod a-w "$p/bin"
 as=$noright
-want 2 uninstall PREFIX="$p" && said "$p/bin/maxgap not removed, for want of the right to"
+want 2 uninstall PREFIX="$p" LC_ALL=C && said "$p/bin/maxgap not removed: Permission denied"
 as=
 [ -f "$p/bin/maxgap" ] || fail "$p/bin/maxgap is gone"
 chmod u+w "$p/bin"
 want 0 uninstall PREFIX="$p" && gone "$p"
+
+# What the system refuses is named with the system's reason: a folder in a
+# file's place; as root, in a mount namespace of the test's own, a prefix
+# that is read-only, and a full disk, which leaves no file cut off, nor the
+# one written beside it.
+row=in-the-way
+p=$tmp/inway/p
+want 0 install PREFIX="$p"
+rm "$p/bin/maxgap"
+mkdir "$p/bin/maxgap"
+want 2 uninstall PREFIX="$p" LC_ALL=C && said "$p/bin/maxgap not removed: Is a directory"
+rmdir "$p/bin/maxgap"
+want 0 uninstall PREFIX="$p" && gone "$p"
+if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
+    row=read-only
+    p=$tmp/ro/p
+    want 0 install PREFIX="$p"
+    ro() {
+        unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && shift && exec "$@"' sh "$p" "$@"
+    }
+    as=ro
+    want 2 uninstall PREFIX="$p" LC_ALL=C && said "$p/bin/maxgap not removed: Read-only file system"
+    as=
+    [ -f "$p/bin/maxgap" ] || fail "$p/bin/maxgap is gone"
+    want 0 uninstall PREFIX="$p" && gone "$p"
+    row=full
+    p=$tmp/full/p
+    mkdir -p "$p"
+    full() {
+        unshare -m sh -c 'mount -t tmpfs -o size=16k tmpfs "$1" && p=$1 list=$2 && shift 2 && "$@"
+            s=$?
+            (cd "$p" && find . ! -type d) >"$list"
+            exit $s' sh "$p" "$tmp/full/list" "$@"
+    }
+    as=full
+    want 2 install PREFIX="$p" && said "stopped at $p/bin/maxgap"
+    as=
+    [ ! -s "$tmp/full/list" ] || { sed 's/^/  | /' "$tmp/full/list" >"$tmp/log"; fail "a full disk left files (below)"; }
+fi
 
 # The installed texts carry the date of dist/epoch.sh, with SOURCE_DATE_EPOCH
 # and without; as root in a clone that another user owns, which git will not

@@ -1,9 +1,9 @@
 #!/bin/sh
 # After the tests of a build (make check, and each machine of make cross):
 # each test that was skipped, and why, from the folder the configure made
-# (cmake/tests.cmake, skip_test: a file for each, named for the test, the
-# packages that would let it run on its first line, the reason after it),
-# since CTest shows only that it was; the packages, in one apt-get line. The
+# (cmake/tests.cmake, skip_test: a file for each, named for the test, that
+# holds the reason), since CTest shows only that it was; the packages that
+# the reasons name ("(Debian: PACKAGE...)"), in one apt-get line. The
 # list must be what CTest skipped, as its report says (ctest.xml): a test
 # that skipped itself missing from the list, or a test in the list that
 # ran, fails. A test not run because the test it stands on failed is that
@@ -21,9 +21,9 @@ if [ -n "$names" ]; then
     echo "skipped in $1, and why:"
     for t in $names; do
         printf '  %s: ' "$t"
-        sed '1d; 2!s/^/    /' "$skips/$t"
+        sed '1!s/^/    /' "$skips/$t"
     done
-    packages=$(for t in $names; do head -n 1 "$skips/$t"; done | tr ' ' '\n' | sed '/^$/d' | sort -u | tr '\n' ' ')
+    packages=$(cd "$skips" && cat $names | grep -o '(Debian: [^)]*)' | sed 's/^(Debian: //; s/)$//' | tr ' ' '\n' | sort -u | tr '\n' ' ')
     [ -z "$packages" ] || echo "to run them, as root: apt-get install ${packages% }"
 fi
 if [ -n "${MAXGAP_EVERY_PACKAGE:-}" ]; then
