@@ -262,7 +262,7 @@ if(uid STREQUAL 0)
   list(APPEND install_needs setpriv)
 endif()
 shell_test(install NEEDS ${install_needs} TIMEOUT 900 SH ${PROJECT_SOURCE_DIR}/test/install.sh
-  ${PROJECT_SOURCE_DIR} ${data} ${PROJECT_VERSION} ${flavour_flags} ${installed})
+  ${PROJECT_SOURCE_DIR} ${data} ${PROJECT_VERSION} ${MAXGAP_PREVIOUS_RELEASE} ${flavour_flags} ${installed})
 
 # The release: make dist, as the test that the others stand on, then the
 # checks of dist/check.sh over what it made, each a test of its own, which

@@ -18,11 +18,12 @@
 # them. Every
 # make has a time limit: none may hang. A failing make says why, and its
 # status is 2, make's own.
-#   install.sh SOURCE TESTDATA VERSION CMAKE_FLAGS [FILE...]
-#   (CMAKE_FLAGS: the flavours this build makes; FILE: what they install)
+#   install.sh SOURCE TESTDATA VERSION PREVIOUS CMAKE_FLAGS [FILE...]
+#   (PREVIOUS: the previous release's commit; CMAKE_FLAGS: the flavours this
+#   build makes; FILE: what they install)
 set -u
-src=$1 data=$2 version=$3 flags=$4
-shift 4
+src=$1 data=$2 version=$3 release=$4 flags=$5
+shift 5
 . "$(dirname "$0")/harness.sh"
 # Every path as the system finds it, as make install says it.
 tmp=$(cd -P "$tmp" && pwd -P)
@@ -255,10 +256,9 @@ want 0 uninstall PREFIX="$p" && gone "$p"
 as=
 chmod u+w "$p/share"
 
-# The previous release's install, whose make uninstall read a record in its
-# build: this one removes it by the prefix.
+# The previous release's install: this one's make uninstall removes it by
+# the prefix.
 row=previous
-release=d4830f5
 p=$tmp/previous/p
 if git -C "$src" cat-file -e "$release^{commit}" 2>/dev/null; then
     git clone -q "$src" "$tmp/previous/clone" && git -C "$tmp/previous/clone" checkout -q "$release"
