@@ -46,12 +46,11 @@ if(dos_cxx AND (WITH_DOS OR NOT DEFINED WITH_DOS))
 endif()
 set(dos_args -DCMAKE_CXX_COMPILER=${dos_cxx})
 
-find_program(MINGW x86_64-w64-mingw32-g++)
+needs(windows_why "maxgap.exe" x86_64-w64-mingw32-g++)
 set(windows_can OFF)
-if(MINGW)
+if(NOT windows_why)
   set(windows_can ON)
 endif()
-set(windows_why "no x86_64-w64-mingw32-g++ (Debian: g++-mingw-w64-x86-64)")
 set(windows_args)
 
 # Each is built, when it is, in its own folder by cmake/subbuild.cmake, as a

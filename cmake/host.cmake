@@ -21,9 +21,9 @@ set(hardened maxgap)
 if(CMAKE_SYSTEM_NAME STREQUAL Linux AND NOT sanitized)
   program(maxgap-static)
   list(APPEND hardened maxgap-static)
-  # A static PIE where the C library has its start-up (rcrt1.o): Debian's
-  # has it for x86_64, i686 and aarch64, not for powerpc64le, riscv64 or
-  # s390x, whose program is static at a fixed address.
+  # A static PIE where the C library has its start-up (rcrt1.o; on which
+  # machines Debian's has it, the README says), else static at a fixed
+  # address.
   include(CheckLinkerFlag)
   check_linker_flag(CXX -static-pie static_pie)
   if(static_pie)

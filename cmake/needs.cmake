@@ -61,7 +61,12 @@ function(needs why_var for)
     if(DEFINED ${w}_missing)
       set(missing "${${w}_missing}")
     elseif(DEFINED package_of_${w})
+      # Found by an earlier configure and gone since (its package removed):
+      # looked for again.
       string(MAKE_C_IDENTIFIER "have_${w}" found)
+      if(${found} AND NOT EXISTS "${${found}}")
+        unset(${found} CACHE)
+      endif()
       find_program(${found} ${w})
       if(NOT ${found})
         set(missing "no ${w}")
