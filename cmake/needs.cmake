@@ -49,10 +49,10 @@ endif()
 
 # needs(WHY FOR WORD...): what FOR needs, each WORD one of the names above or
 # a command of test/packages. WHY is empty when all is there, else says what
-# is missing, each reason as it stands, the packages of the missing commands
-# named at its end, "(Debian: PACKAGE...)", as every reason that a package
-# would take away names it. Any other word stops the configure: a test must
-# not be skipped for want of a word misspelt.
+# is missing, each reason as it stands and once, the packages of the missing
+# commands named at its end, "(Debian: PACKAGE...)", as every reason that a
+# package would take away names it. Any other word stops the configure: a
+# test must not be skipped for want of a word misspelt.
 function(needs why_var for)
   set(why "")
   set(packages)
@@ -80,7 +80,8 @@ function(needs why_var for)
       message(FATAL_ERROR "${for} needs '${w}', which is neither a command of test/packages "
         "nor one of ${words}")
     endif()
-    if(NOT missing STREQUAL "")
+    string(FIND "${why}" "${missing}" said)
+    if(NOT missing STREQUAL "" AND said EQUAL -1)
       if(NOT why STREQUAL "")
         string(APPEND why ", ")
       endif()
