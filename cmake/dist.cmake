@@ -25,7 +25,7 @@ foreach(field IN LISTS dist_fields)
 endforeach()
 # dist_made: what make dist must make, by kind (source, each flavour's zip,
 # linux, package), for its tests (dist/check.sh); and what they may need of
-# it, each a word of what a test needs (cmake/tests.cmake, needs): release
+# it, each a word of what a test needs (cmake/needs.cmake): release
 # (the source archive and SHA256SUMS), FLAVOUR-zip, and zips (either zip),
 # whose _missing says why it is not made. A zip holds the manual page as
 # text, which mandoc makes. A build for another machine makes its Linux

@@ -10,8 +10,9 @@ decimal line ended by CR LF. Carriage returns in the input are ignored and a
 Ctrl-Z ends it, as on DOS; the package includes the DOS program MAXGAP.COM
 and the Windows console program maxgap.exe, built from the same sources.")
 # A build for another machine makes none: dpkg-shlibdeps knows only this
-# machine's libraries. Without it there is no target deb: make package says
-# why in one line (cmake/host.cmake writes it down).
+# machine's libraries. Without what it needs there is no target deb: make
+# package says why in one line (cmake/host.cmake writes it down), and the
+# tests that need the word package, the package made, are skipped for it.
 needs(package_missing "the package" native dpkg-deb dpkg-shlibdeps)
 set(package_architecture)
 if(NOT package_missing)
