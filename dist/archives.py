@@ -6,7 +6,7 @@ time of its own, and the texts for Windows and DOS have CR LF line ends.
 
   archives.py OUT --version V --source DIR --manual PAGE [--mandoc MANDOC]
       [--zip FLAVOUR SYSTEM PROGRAM]... [--linux MACHINE PROGRAM]...
-      [--cross FOLDER] [--package DEB] [--left-out WHAT]... [--field FIELD=VALUE]...
+      [--cross FOLDER] [--package DEB] [--left-out FILE]... [--field FIELD=VALUE]...
       [--linux-alone]
 
 makes in OUT, from the source folder DIR, the source archive; a zip for
@@ -15,8 +15,9 @@ text of the manual page); a Linux archive for each --linux; and SHA256SUMS
 over them, DEB, and the Linux archive that each build in FOLDER (a build
 for Linux on another machine, make cross) made and checked, copied as it
 stands. What an earlier run made is removed first. It says in one line what
-it made, DEB among it, and in another what it left out, and why: each
---left-out, and each build in FOLDER that made no archive, or one dated
+it made, DEB among it, and in another what it left out, and why: what
+each --left-out FILE says (a file, so that whatever the reason holds, it
+reaches no command line), and each build in FOLDER that made no archive, or one dated
 otherwise than this release, of another commit. With --linux-alone, as a
 build for another machine is made, it makes the Linux archive and nothing
 else: no source archive, no SHA256SUMS.
@@ -37,6 +38,13 @@ import textwrap
 import zipfile
 
 here = os.path.dirname(os.path.abspath(__file__))
+
+
+def read(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
 ap = argparse.ArgumentParser()
 ap.add_argument("out")
 ap.add_argument("--version", required=True)
@@ -52,7 +60,7 @@ ap.add_argument("--field", action="append", default=[])
 ap.add_argument("--linux-alone", action="store_true")
 opt = ap.parse_args()
 version, src = opt.version, opt.source
-left = list(opt.left_out)
+left = [read(f).rstrip("\n") for f in opt.left_out]
 
 # within(FOLDER, PATTERN): the paths in FOLDER that match PATTERN, FOLDER's
 # own path taken as it stands, a [ in it no wildcard, and nothing above it
@@ -93,11 +101,6 @@ def plain(text):
         if ord(c) > 126 or (ord(c) < 32 and c not in "\n\t"):
             sys.exit(f"archives.py: no ASCII for {c!r}")
     return text
-
-
-def read(path):
-    with open(path, encoding="utf-8") as f:
-        return f.read()
 
 
 def page():
