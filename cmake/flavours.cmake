@@ -9,7 +9,6 @@
 #   FLAVOUR_why      why it is not, in a few words
 #   FLAVOUR_missing  empty when it is built, else what a test that needs it
 #                    says when it is skipped (cmake/needs.cmake)
-#   FLAVOUR_subbuild_args  the settings of its own build (cmake/subbuild.cmake)
 # Installation, make dist and the tests take the programs from here; a
 # program left out is said in one line.
 table(${PROJECT_SOURCE_DIR}/cmake/flavours rows)
@@ -56,7 +55,20 @@ set(windows_args)
 # Each is built, when it is, in its own folder by cmake/subbuild.cmake, as a
 # part of the build that says no more than the rest: make dos and make
 # windows build it alone, or say why it is not built (cmake/host.cmake
-# writes it down).
+# writes it down). subbuild(NAME FLAVOUR [TARGET]): the target NAME, part of
+# the build, that builds in FLAVOUR's folder all it builds by default, or
+# its target TARGET.
+function(subbuild name f)
+  set(target)
+  if(ARGN)
+    set(target -DTARGET=${ARGN})
+  endif()
+  add_custom_target(${name} ALL
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DFLAVOUR=${f}
+      -DBINARY=${CMAKE_BINARY_DIR}/${f} "-DARGS=-DMAXGAP_WERROR=${MAXGAP_WERROR};${${f}_args}"
+      ${target} -P ${PROJECT_SOURCE_DIR}/cmake/subbuild.cmake
+    VERBATIM)
+endfunction()
 foreach(f IN LISTS flavours)
   string(TOUPPER ${f} name)
   set(${f}_path ${CMAKE_BINARY_DIR}/${f}/${${f}_program})
@@ -73,12 +85,7 @@ foreach(f IN LISTS flavours)
   if(NOT ${f}_built)
     set(${f}_missing "${${f}_program} is not built: ${${f}_why}")
   endif()
-  set(${f}_subbuild_args -DMAXGAP_WERROR=${MAXGAP_WERROR} ${${f}_args})
   if(${f}_built)
-    add_custom_target(${f} ALL
-      COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DFLAVOUR=${f}
-        -DBINARY=${CMAKE_BINARY_DIR}/${f} "-DARGS=${${f}_subbuild_args}"
-        -P ${PROJECT_SOURCE_DIR}/cmake/subbuild.cmake
-      VERBATIM)
+    subbuild(${f} ${f})
   endif()
 endforeach()

@@ -54,20 +54,10 @@ include(cmake/flavours.cmake)
 include(cmake/install.cmake)
 include(cmake/dist.cmake)
 
-# Two files for the Makefile and the scripts, each written only when it
-# changes: flavours, a line for each flavour built, its name; and why, a
-# line for each of make dos, make windows, make package and make dist that
-# this build cannot make, the target and why not, with which make stops in
-# one line.
-function(write file text)
-  if(EXISTS ${file})
-    file(READ ${file} was)
-    if(was STREQUAL text)
-      return()
-    endif()
-  endif()
-  file(WRITE ${file} "${text}")
-endfunction()
+# Two files for the Makefile and the scripts: flavours, a line for each
+# flavour built, its name; and why, a line for each of make dos, make
+# windows, make package and make dist that this build cannot make, the
+# target and why not, with which make stops in one line.
 set(built "")
 set(why "")
 foreach(f IN LISTS flavours)
@@ -83,8 +73,8 @@ endif()
 if(dist_why)
   string(APPEND why "dist make dist: ${dist_why}\n")
 endif()
-write(${CMAKE_BINARY_DIR}/flavours "${built}")
-write(${CMAKE_BINARY_DIR}/why "${why}")
+file(WRITE ${CMAKE_BINARY_DIR}/flavours "${built}")
+file(WRITE ${CMAKE_BINARY_DIR}/why "${why}")
 
 option(BUILD_TESTING "Build the tests" ON)
 if(BUILD_TESTING)

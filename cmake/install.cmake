@@ -50,4 +50,3 @@ foreach(f IN LISTS flavours)
   endif()
 endforeach()
 include(cmake/package.cmake)
-

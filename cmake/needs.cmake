@@ -50,8 +50,8 @@ endif()
 
 # needs(WHY FOR WORD...): what FOR needs, each WORD one of the names above or
 # a command of test/packages. WHY is empty when all is there, else says what
-# is missing, each reason as it stands and once, the packages of the missing
-# commands named at its end, "(Debian: PACKAGE...)", as every reason that a
+# is missing, each reason as it stands, the packages of the missing commands
+# named at its end, "(Debian: PACKAGE...)", as every reason that a
 # package would take away names it. Any other word stops the configure: a
 # test must not be skipped for want of a word misspelt.
 function(needs why_var for)
@@ -81,8 +81,7 @@ function(needs why_var for)
       message(FATAL_ERROR "${for} needs '${w}', which is neither a command of test/packages "
         "nor one of ${words}")
     endif()
-    string(FIND "${why}" "${missing}" said)
-    if(NOT missing STREQUAL "" AND said EQUAL -1)
+    if(NOT missing STREQUAL "")
       if(NOT why STREQUAL "")
         string(APPEND why ", ")
       endif()
@@ -96,4 +95,3 @@ function(needs why_var for)
   endif()
   set(${why_var} "${why}" PARENT_SCOPE)
 endfunction()
-

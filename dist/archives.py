@@ -17,8 +17,8 @@ for Linux on another machine, make cross) made and checked, copied as it
 stands. What an earlier run made is removed first. It says in one line what
 it made, DEB among it, and in another what it left out, and why: what
 each --left-out FILE says (a file, so that whatever the reason holds, it
-reaches no command line), and each build in FOLDER that made no archive, or one dated
-otherwise than this release, of another commit. With --linux-alone, as a
+reaches no command line), and each build in FOLDER that made no archive,
+or one dated otherwise than this release, of another commit. With --linux-alone, as a
 build for another machine is made, it makes the Linux archive and nothing
 else: no source archive, no SHA256SUMS.
 """

@@ -198,8 +198,9 @@ linux) # needs: static readelf
     # hardened as the package's (a static PIE where the C library allows,
     # its relocations read-only and bound at start-up, a stack protector)
     # and stripped, of at most CEILING bytes, and that gives every
-    # end-to-end case's output and status; its texts the build's. The archive of each build for another
-    # machine in it (make cross) ships as that build made and checked it.
+    # end-to-end case's output and status; its texts the build's. The
+    # archive of each build for another machine in it (make cross) ships as
+    # that build made and checked it.
     top=maxgap-$version-linux-$machine
     mkdir "$tmp/x"
     (cd "$tmp/x" && tar xzf "$linux") || exit 1
@@ -292,10 +293,9 @@ package) # needs: package dpkg-deb readelf
     gzip -dc "$u/share/man/man1/maxgap.1.gz" | cmp -s - "$build/maxgap.1" || fail "maxgap.1.gz is not this build's"
     gzip -dc "$u/share/doc/maxgap/changelog.gz" | cmp -s - "$build/changelog" || fail "changelog.gz is not this build's"
     cmp -s "$u/share/doc/maxgap/copyright" "$src/LICENSE" || fail "the copyright is not the LICENSE"
-    # The flavours built are the lines of the build's flavours that are a
-    # name alone.
+    # The flavours built are the lines of the build's flavours.
     (cd "$u/share/maxgap" 2>/dev/null && find . -type f | sed 's|^\./||') >"$tmp/got"
-    [ "$(wc -l <"$tmp/got")" -eq "$(grep -c -v ' ' "$build/flavours")" ] ||
+    [ "$(wc -l <"$tmp/got")" -eq "$(wc -l <"$build/flavours")" ] ||
         fail "the package holds $(wc -l <"$tmp/got") programs of other flavours, not one of each built"
     while read -r f; do
         grep -qxF "${f%%/*}" "$build/flavours" && cmp -s "$u/share/maxgap/$f" "$build/$f" ||

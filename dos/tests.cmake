@@ -6,10 +6,7 @@ set(max_com_bytes 2048)
 set(max_com_paragraphs 256)
 set(dos ${CMAKE_BINARY_DIR}/dos)
 if(dos_built)
-  add_custom_target(dos-helpers ALL
-    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DFLAVOUR=dos -DBINARY=${dos}
-      "-DARGS=${dos_subbuild_args}" -DTARGET=helpers -P ${PROJECT_SOURCE_DIR}/cmake/subbuild.cmake
-    VERBATIM)
+  subbuild(dos-helpers dos helpers)
   add_dependencies(dos-helpers dos)
 endif()
 shell_test(dos.code NEEDS dos SH ${PROJECT_SOURCE_DIR}/dos/code.sh ${dos}/maxgap.elf)

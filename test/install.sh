@@ -15,9 +15,8 @@
 # to remove, the texts' dates (root's install in a user's clone among them,
 # built and not), and make clean before make uninstall; and make dos and
 # make windows where their programs are not built, and an install without
-# them. Every
-# make has a time limit: none may hang. A failing make says why, and its
-# status is 2, make's own.
+# them. Every make has a time limit: none may hang. A failing make says why,
+# and its status is 2, make's own.
 #   install.sh SOURCE TESTDATA VERSION PREVIOUS CMAKE_FLAGS [FILE...]
 #   (PREVIOUS: the previous release's commit; CMAKE_FLAGS: the flavours this
 #   build makes; FILE: what they install)
