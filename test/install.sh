@@ -208,7 +208,7 @@ if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
             shift 2
             mount -t overlay overlay -o "lowerdir=/,upperdir=$r/up,workdir=$r/work" "$r/m" &&
                 mount --rbind /dev "$r/m/dev" && mount -t proc proc "$r/m/proc" &&
-                mkdir -p "$r/m$at" && mount --bind "$at" "$r/m$at" && exec chroot "$r/m" env -C "$at" "$@"' \
+                mkdir -p "$r/m$at" && mount --bind "$at" "$r/m$at" && exec unshare --root="$r/m" --wd="$at" "$@"' \
             sh "$r" "$at" "$@"
     }
     # new: the files new in the root, but for the build's own.
