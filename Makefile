@@ -11,12 +11,14 @@ export MAKEFLAGS
 .PHONY: help build run check setup install uninstall package dist bench fuzz dos windows cross clean configured
 
 ## build      build the program, the other flavours' programs and the tests, in build/
-# The build is configured the first time, or when CMAKE_FLAGS are given; after
-# that it configures itself again whenever its CMake files change, checked
-# first, so that a target that a newer version added is there in a build
-# folder of an older one.
+# The build is configured the first time, with the generator CMake picks
+# (CMAKE_GENERATOR), or when CMAKE_FLAGS are given; after that it configures
+# itself again whenever its CMake files change, checked first, so that a
+# target that a newer version added is there in a build folder of an older
+# one: Ninja checks at every build, the Makefiles only in their own target.
 configure = if [ -f "$(BUILD)/CMakeCache.txt" ] && [ -z "$(CMAKE_FLAGS)" ]; then \
-	cmake --build "$(BUILD)" --target cmake_check_build_system; else cmake -S . -B "$(BUILD)" $(CMAKE_FLAGS); fi
+	! [ -f "$(BUILD)/Makefile" ] || cmake --build "$(BUILD)" --target cmake_check_build_system; \
+	else cmake -S . -B "$(BUILD)" $(CMAKE_FLAGS); fi
 compile = cmake --build "$(BUILD)" -j $(JOBS)
 build:
 	@$(configure)
@@ -48,8 +50,11 @@ setup:
 	@sh test/setup.sh check
 
 ## install    build what it installs, and install it under PREFIX (/usr/local; DESTDIR is honoured)
-# PREFIX and DESTDIR reach cmake/install.sh as they were given, whatever
-# they hold; it says what each of the two does. The build makes the
+# PREFIX and DESTDIR reach cmake/install.sh, the installer that CMake's
+# install runs too, as they were given, whatever they hold; it says what
+# each of the two does, and puts the files in the build's folders
+# (GNUInstallDirs'), which make uninstall takes from the build when there is
+# one. The build makes the
 # program, its texts and the other flavours' programs, nothing else, and
 # nothing that is up to date.
 # As root, in a clone that another user owns and has not built, it stops
@@ -67,7 +72,7 @@ install:
 
 ## uninstall  remove maxgap's files from PREFIX (and DESTDIR), and its own folders
 uninstall:
-	@sh cmake/install.sh uninstall
+	@sh cmake/install.sh uninstall "$(BUILD)/dirs"
 
 ## package    the Debian package, build/maxgap_VERSION_ARCH.deb, or why it is not made
 ## dist       the release in build/: the package, the archives and SHA256SUMS

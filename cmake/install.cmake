@@ -1,15 +1,38 @@
-# What make install puts (cmake/install.sh, which names the files): the
-# program, its manual page, the copyright and the changelog, and the
-# programs of the other flavours where they are built, as the build folder's
-# file flavours says (cmake/host.cmake). The target installed builds them, and
-# nothing else; the Debian package is made from them (cmake/package.cmake).
+# The install: what make install puts (cmake/install.sh, the installer,
+# which names the files), the program, its manual page, the copyright and
+# the changelog, and the programs of the other flavours where they are
+# built, as the build folder's file flavours says (cmake/host.cmake). The
+# target installed builds them, and nothing else; the Debian package is made
+# from them (cmake/package.cmake). CMake's own install (cmake --install, and
+# make install or ninja install here) runs the same installer, with
+# CMAKE_INSTALL_PREFIX for PREFIX and DESTDIR as it is given; the folders
+# are GNUInstallDirs', as packagers set them, which the configure writes
+# down in the file dirs for both, a line each.
+include(GNUInstallDirs)
+set(dirs "")
+foreach(d BINDIR MANDIR DOCDIR DATADIR)
+  if(CMAKE_INSTALL_${d} MATCHES "\n")
+    message(FATAL_ERROR "CMAKE_INSTALL_${d} holds a newline, which no folder of the install may")
+  endif()
+  string(APPEND dirs "CMAKE_INSTALL_${d}=${CMAKE_INSTALL_${d}}\n")
+endforeach()
+file(WRITE ${CMAKE_BINARY_DIR}/dirs "${dirs}")
+string(CONFIGURE [[
+set(ENV{PREFIX} "${CMAKE_INSTALL_PREFIX}")
+execute_process(COMMAND sh [==[@PROJECT_SOURCE_DIR@/cmake/install.sh]==] install
+  [==[@CMAKE_BINARY_DIR@]==] RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the install stopped: the line above says why")
+endif()
+]] installer @ONLY)
+install(CODE "${installer}")
 
 # The manual page and the changelog, dated (cmake/texts.cmake), made again
 # when what dates them may have changed: the commit, as git's HEAD and its
 # log show it (where git keeps them, as a worktree's are kept apart; asked
 # at the configure, quietly, else in .git/), a source archive's dist/commit,
-# or SOURCE_DATE_EPOCH, which the step epoch writes down at each build and
-# changes only when it does. Nothing else asks git, so that a build that is
+# or SOURCE_DATE_EPOCH, which the step source-date-epoch writes down, in the
+# file epoch, at each build, changing the file only when it changes. Nothing else asks git, so that a build that is
 # up to date asks it nothing: root's make install in a user's clone, which
 # git would refuse to read.
 set(texts_depends ${PROJECT_SOURCE_DIR}/doc/maxgap.1.in ${PROJECT_SOURCE_DIR}/doc/changelog.in
@@ -26,7 +49,7 @@ foreach(f HEAD logs/HEAD)
     list(APPEND texts_depends ${path})
   endif()
 endforeach()
-add_custom_target(epoch
+add_custom_target(source-date-epoch
   COMMAND sh -c [[e=${SOURCE_DATE_EPOCH:-}; [ -f epoch ] && [ "$(cat epoch)" = "$e" ] || echo "$e" >epoch]]
   BYPRODUCTS ${CMAKE_BINARY_DIR}/epoch
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
@@ -40,7 +63,7 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/texts.stamp
   DEPENDS ${texts_depends}
   VERBATIM)
 add_custom_target(texts ALL DEPENDS ${CMAKE_BINARY_DIR}/texts.stamp)
-add_dependencies(texts epoch)
+add_dependencies(texts source-date-epoch)
 
 add_custom_target(installed)
 add_dependencies(installed maxgap texts)

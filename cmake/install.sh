@@ -1,9 +1,15 @@
 #!/bin/sh
-# make install and make uninstall: the files of the table below, under
-# PREFIX, under DESTDIR when it is set, each made absolute against the folder
-# make runs in. Both take the names from the table, not from a record of an
-# earlier install, so that make uninstall removes maxgap's files under the
-# prefix it is given, whatever build, clone or version put them there.
+# The installer: make install and make uninstall, and CMake's install
+# (cmake --install, and make install or ninja install in a build folder,
+# cmake/install.cmake), which runs it with PREFIX set to
+# CMAKE_INSTALL_PREFIX. It puts the files of the table below, under PREFIX,
+# under DESTDIR when it is set, each made absolute against the folder it
+# runs in, in the build's folders (DIRS: CMAKE_INSTALL_BINDIR and the
+# others, as GNUInstallDirs sets them); a folder given as an absolute path
+# is taken as it stands, under DESTDIR. Both take the names from the table,
+# not from a record of an earlier install, so that make uninstall removes
+# maxgap's files under the prefix and folders it is given, whatever build,
+# clone or version put them there.
 #
 # Folders are made 0755, the program 0755 and the texts 0644, whatever the
 # umask. maxgap's own folders (the table's) are entered only when they are
@@ -13,37 +19,65 @@
 # link or a .. . What is refused is refused before anything is written; what
 # fails is named, with a status of 1.
 #
-#   install.sh install BUILD    (PREFIX and DESTDIR from the environment;
-#                                BUILD/flavours names the flavours built)
-#   install.sh uninstall
+#   install.sh install BUILD [DIRS]   (PREFIX and DESTDIR from the
+#                                      environment; BUILD/flavours names the
+#                                      flavours built)
+#   install.sh uninstall [DIRS]
+#   (DIRS: the build's folders, BUILD/dirs by default, a line NAME=FOLDER
+#   each; those it does not name, or all where there is no such file, have
+#   GNUInstallDirs' defaults, today's layout)
 set -u
 umask 022
 verb=$1 build=${2:-}
 src=$(dirname "$0")/..
+case $verb in
+install) dirs=${3:-$build/dirs} ;;
+*) dirs=${2:-} ;;
+esac
 
 # echo would take a \ in a path for an escape.
 out() {
     printf '%s\n' "$*"
 }
 
-# NAME MODE FROM, in the order both read them: make install puts the files,
+# The folders, GNUInstallDirs' defaults unless DIRS names them.
+bindir=bin mandir=share/man docdir=share/doc/maxgap datadir=share
+if [ -n "$dirs" ] && [ -f "$dirs" ]; then
+    while IFS= read -r line; do
+        case $line in
+        CMAKE_INSTALL_BINDIR=?*) bindir=${line#*=} ;;
+        CMAKE_INSTALL_MANDIR=?*) mandir=${line#*=} ;;
+        CMAKE_INSTALL_DOCDIR=?*) docdir=${line#*=} ;;
+        CMAKE_INSTALL_DATADIR=?*) datadir=${line#*=} ;;
+        esac
+    done <"$dirs"
+fi
+
+# MODE FROM NAME, in the order both read them: make install puts the files,
 # make uninstall removes them, then the folders, each after those in it.
-# FROM is in the build folder, but for the licence, in the source's. A
-# folder's NAME ends in /: one of maxgap's own, which make uninstall removes
-# when nothing else is in it. A flavour's program (the list: cmake/flavours)
+# NAME is the rest of the line, whatever it holds. FROM is in the build
+# folder, but for the licence, in the source's. A folder's NAME ends in /:
+# one of maxgap's own, which make uninstall removes when nothing else is in
+# it. A flavour's program (the list: cmake/flavours), FROM FLAVOUR/PROGRAM,
 # is put when the build makes it.
 table=$(
-    printf '%s\n' "bin/maxgap 0755 maxgap" "share/man/man1/maxgap.1 0644 maxgap.1" \
-        "share/doc/maxgap/copyright 0644 LICENSE" "share/doc/maxgap/changelog 0644 changelog"
-    awk '!/^#/ && NF == 3 { print "share/maxgap/" $1 "/" $3 " 0644 " $1 "/" $3 }' "$src/cmake/flavours"
-    out share/doc/maxgap/
-    awk '!/^#/ && NF == 3 { print "share/maxgap/" $1 "/" }' "$src/cmake/flavours"
-    out share/maxgap/
+    printf '%s\n' "0755 maxgap $bindir/maxgap" "0644 maxgap.1 $mandir/man1/maxgap.1" \
+        "0644 LICENSE $docdir/copyright" "0644 changelog $docdir/changelog"
+    awk -v d="$datadir/maxgap/" '!/^#/ && NF == 3 { print "0644 " $1 "/" $3 " " d $1 "/" $3 }' "$src/cmake/flavours"
+    out "- - $docdir/"
+    awk -v d="$datadir/maxgap/" '!/^#/ && NF == 3 { print "- - " d $1 "/" }' "$src/cmake/flavours"
+    out "- - $datadir/maxgap/"
 )
-own=$(printf '%s\n' "$table" | sed -n 's|/$||p')
+# row LINE: the table's LINE as mode, from and name, the name whatever it
+# holds, spaces at its ends among them.
+row() {
+    mode=${1%% *} rest=${1#* }
+    from=${rest%% *} name=${rest#* }
+}
+own=$(printf '%s\n' "$table" | sed -n 's|^- - \(.*\)/$|\1|p')
 
 say() {
-    out "make $verb: $*" >&2
+    out "$verb: $*" >&2
 }
 
 # physical PATH: the absolute PATH as the system finds it, or would once it
@@ -90,32 +124,41 @@ inside() {
     case $1/ in "$dest"/*) ;; *) return 1 ;; esac
 }
 
+# full NAME: where the table's NAME is: under the prefix, or, absolute,
+# under DESTDIR.
+full() {
+    case $1 in
+    /*) out "$dest$1" ;;
+    *) out "$root/$1" ;;
+    esac
+}
+
 # folder NAME: the folder of the table's NAME as the system finds it; else
 # why it is not to be used, with a status of 1: one of maxgap's own folders
 # on the way is a link, or under DESTDIR it leads out.
 folder() {
-    d=${1%/*}
-    for o in $own; do
-        case $d/ in
-        "$o"/*) [ ! -L "$root/$o" ] || { out "$root/$o is a link, not maxgap's folder: left as it is"; return 1; } ;;
+    while IFS= read -r o; do
+        case ${1%/*}/ in
+        "$o"/*) [ ! -L "$(full "$o")" ] || { out "$(full "$o") is a link, not maxgap's folder: left as it is"; return 1; } ;;
         esac
-    done
-    d=$(physical "$root/${1%/*}") || { out "$d"; return 1; }
-    inside "$d" || { out "$root/${1%/*} leads out of DESTDIR '$DESTDIR'"; return 1; }
-    printf '%s\n' "$d"
+    done <<EOF
+$own
+EOF
+    d=$(full "${1%/*}")
+    there=$(physical "$d") || { out "$there"; return 1; }
+    inside "$there" || { out "$d leads out of DESTDIR '$DESTDIR'"; return 1; }
+    out "$there"
 }
 
 # The table's files that this build makes.
 files() {
-    printf '%s\n' "$table" | while read -r name mode from; do
-        case $name in
-        */) continue ;;
-        share/maxgap/*)
-            f=${name#share/maxgap/}
-            grep -qxF "${f%%/*}" "$build/flavours" || continue
-            ;;
+    printf '%s\n' "$table" | while IFS= read -r line; do
+        row "$line"
+        case $from in
+        -) continue ;;
+        */*) grep -qxF "${from%%/*}" "$build/flavours" || continue ;;
         esac
-        out "$name $mode $from"
+        out "$line"
     done
 }
 
@@ -123,13 +166,15 @@ put() {
     where
     list=$(files) || exit 1
     # Every folder is checked before anything is written.
-    for name in $(printf '%s\n' "$list" | sed 's/ .*//'); do
+    printf '%s\n' "$list" | while IFS= read -r line; do
+        row "$line"
         why=$(folder "$name") || { say "$why: nothing installed"; exit 1; }
-    done
-    printf '%s\n' "$list" | while read -r name mode from; do
+    done || exit 1
+    printf '%s\n' "$list" | while IFS= read -r line; do
+        row "$line"
         case $from in LICENSE) from=$src/$from ;; *) from=$build/$from ;; esac
         d=$(folder "$name") && mkdir -p -- "$d" && whole "$mode" "$from" "$d/${name##*/}" ||
-            { say "stopped at $root/$name: make uninstall with the same PREFIX and DESTDIR removes what was put"; exit 1; }
+            { say "stopped at $(full "$name"): make uninstall with the same PREFIX and DESTDIR removes what was put"; exit 1; }
         out "installed $d/${name##*/}"
     done
 }
@@ -156,12 +201,9 @@ reason() {
 
 remove() {
     where
-    if [ ! -d "$root/" ]; then
-        out "nothing to uninstall: no $root"
-        exit 0
-    fi
     why= any=
-    for name in $(printf '%s\n' "$table" | sed 's/ .*//'); do
+    while IFS= read -r line; do
+        row "$line"
         d=$(folder "$name") || { left "$d"; continue; }
         case $name in
         */)
@@ -180,10 +222,12 @@ remove() {
             fi
             ;;
         esac
-    done
+    done <<EOF
+$table
+EOF
     # A link is met by each of its files and folders: said once.
     if [ -n "$why" ]; then
-        printf '%s' "$why" | awk '!seen[$0]++' | sed 's/^/make uninstall: /' >&2
+        printf '%s' "$why" | awk '!seen[$0]++' | sed 's/^/uninstall: /' >&2
         exit 1
     fi
     [ -n "$any" ] || out "nothing to uninstall under $root/"

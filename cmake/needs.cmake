@@ -32,8 +32,8 @@ endforeach()
 # empty when it is there, else says why a test that needs it is skipped:
 # each flavour's program (cmake/flavours.cmake), what make dist makes
 # (cmake/dist.cmake), the package (cmake/package.cmake), and, here, the
-# static program, a build that runs on this machine, and an optimised one
-# for this machine's processor. The words are the variables so named,
+# static program, a build that runs on this machine, a tree that is not a
+# Debian package's, and an optimised build for this machine's processor. The words are the variables so named,
 # wherever they are defined.
 set(static_missing "")
 if(NOT TARGET maxgap-static)
@@ -42,6 +42,13 @@ endif()
 set(native_missing "")
 if(CMAKE_CROSSCOMPILING)
   set(native_missing "only in the build for the machine it runs on")
+endif()
+# A tree with a debian/ of its own is a Debian package's build: the test
+# that writes a debian/ of its own and builds the package would build it
+# again inside itself.
+set(upstream_missing "")
+if(EXISTS ${PROJECT_SOURCE_DIR}/debian)
+  set(upstream_missing "a Debian package's build (debian/ is there) packages nothing itself")
 endif()
 set(optimised_missing "")
 if(CMAKE_CROSSCOMPILING OR NOT CMAKE_BUILD_TYPE STREQUAL Release OR sanitized)

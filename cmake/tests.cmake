@@ -23,7 +23,8 @@ endfunction()
 # (needs, cmake/needs.cmake); SERIAL runs it alone (wine sometimes fails a
 # launch when several run at once), SETUP makes it the one that sets the
 # fixture F up, FIXTURE runs it after that one, and only where that one
-# runs: it needs what that one needs, too, and is skipped with it. The
+# runs: it needs what that one needs, too, and is skipped with it (a test
+# may set one fixture up and need another). The
 # scripts run the program through the harness (test/harness.sh), which puts
 # the emulator of a cross build in front of it. A word before SH or COMMAND
 # that is none of these, or neither SH nor COMMAND, stops the configure: a
@@ -36,13 +37,13 @@ function(shell_test name)
     message(FATAL_ERROR "shell_test(${name}): '${words}' is no keyword, or it has neither SH nor "
       "COMMAND")
   endif()
-  if(arg_SETUP)
-    set_property(GLOBAL PROPERTY needs_of_${arg_SETUP} ${arg_NEEDS})
-  endif()
   if(arg_FIXTURE)
     get_property(setup GLOBAL PROPERTY needs_of_${arg_FIXTURE})
     list(PREPEND arg_NEEDS ${setup})
     list(REMOVE_DUPLICATES arg_NEEDS)
+  endif()
+  if(arg_SETUP)
+    set_property(GLOBAL PROPERTY needs_of_${arg_SETUP} ${arg_NEEDS})
   endif()
   needs(why "test ${name}" ${arg_NEEDS})
   if(why)
@@ -286,3 +287,13 @@ list(JOIN dist_made "," artefacts)
 script_tests(dist ${PROJECT_SOURCE_DIR}/dist/check.sh SERIAL FIXTURE dist TIMEOUT 300
   ARGS ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION} ${linux_machine} ${artefacts}
   ${max_static_bytes} ${pie_wanted} ${data} ${casepairs})
+
+# Debian's way of packaging it, as its packagers build every CMake project
+# (test/debian.sh): dpkg-buildpackage, with its tests, over a copy of the
+# tree with a debian/ of its own; the package it makes against make
+# package's, which make dist made, then lintian's word on it.
+shell_test(debian.package NEEDS package upstream dpkg-buildpackage dh FIXTURE dist SETUP debian
+  TIMEOUT 1800 SH ${PROJECT_SOURCE_DIR}/test/debian.sh package ${CMAKE_BINARY_DIR}
+  ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION} ${CMAKE_BINARY_DIR}/${package_file})
+shell_test(debian.lint NEEDS lintian FIXTURE debian SH ${PROJECT_SOURCE_DIR}/test/debian.sh lint
+  ${CMAKE_BINARY_DIR})

@@ -190,7 +190,8 @@ def tar_of(path, members):
 def source():
     """The source's files as tar_of takes them: what git archive holds of
     HEAD, with the commit's time in dist/commit, in a clone; else the
-    folder's files, but build/."""
+    folder's files, but build/ and this build's folder, wherever it stands
+    (Debian's tools build in obj-ARCH/)."""
     top = subprocess.run(["git", "-C", src, "rev-parse", "--show-toplevel"], capture_output=True,
                          text=True).stdout.strip()
     if top and os.path.samefile(top, src):
@@ -204,7 +205,7 @@ def source():
         rel = os.path.relpath(dirpath, src)
         if rel == ".":
             dirs[:] = [d for d in dirs if d not in (".git", "build")]
-        dirs.sort()
+        dirs[:] = sorted(d for d in dirs if not os.path.samefile(os.path.join(dirpath, d), opt.out))
         for d in dirs:
             files.append((os.path.normpath(os.path.join(rel, d)), None, True))
         for n in names:

@@ -17,7 +17,9 @@ epoch=$(sh "$src/dist/epoch.sh" "$src" 2>"$build/deb.log") || { cat "$build/deb.
 stage=$build/deb
 rm -rf "$stage" "$package"
 mkdir -p "$stage/DEBIAN" "$stage/debian"
-PREFIX=/usr DESTDIR=$stage sh "$src/cmake/install.sh" install "$build" >"$build/deb.log" 2>&1 ||
+# Debian's folders, whatever the build's (/dev/null: GNUInstallDirs'
+# defaults).
+PREFIX=/usr DESTDIR=$stage sh "$src/cmake/install.sh" install "$build" /dev/null >"$build/deb.log" 2>&1 ||
     { cat "$build/deb.log" >&2; exit 1; }
 strip --remove-section=.comment --remove-section=.note "$stage/usr/bin/maxgap" &&
     gzip -9n "$stage/usr/share/man/man1/maxgap.1" "$stage/usr/share/doc/maxgap/changelog" || exit 1

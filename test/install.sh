@@ -43,16 +43,23 @@ noright=
 # the test's own), ends with STATUS; its
 # output in $tmp/log. None of the make that runs the tests is in its
 # environment, neither its own variables nor those it was given (make check
-# BUILD=... CMAKE_FLAGS=... hands them down).
+# BUILD=... CMAKE_FLAGS=... hands them down), nor the VERBOSE of a
+# packager's build, which has every make print its commands.
+# runs STATUS COMMAND...: the same for any command.
 at=$top mask=$(umask) as=
 umask=$mask
 want() {
     w=$1
     shift
+    runs "$w" make "$@"
+}
+runs() {
+    w=$1
+    shift
     (umask "$mask" && cd "$at" && $as env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u BUILD -u CMAKE_FLAGS \
-        -u PREFIX -u DESTDIR timeout 300 make "$@") </dev/null >"$tmp/log" 2>&1
+        -u PREFIX -u DESTDIR -u VERBOSE timeout 300 "$@") </dev/null >"$tmp/log" 2>&1
     s=$?
-    [ "$s" = "$w" ] || fail "make $*: status $s, not $w"
+    [ "$s" = "$w" ] || fail "$*: status $s, not $w"
     [ "$s" = "$w" ]
 }
 fail() {
@@ -83,8 +90,9 @@ want 0 install PREFIX="$tmp/fresh" CMAKE_FLAGS="$flags" CPPFLAGS=-DMAXGAP_PACKAG
 for t in gen unit-word unit-byte maxgap-static dos/SCREEN.COM dos/LEAVE.COM dos/BLOCKS.COM; do
     [ ! -e "$top/build/$t" ] || fail "make install built $t"
 done
-grep -q -e -DMAXGAP_PACKAGERS_FLAG "$top/build/CMakeFiles/maxgap.dir/flags.make" ||
-    fail "CPPFLAGS are not compiled with"
+# The compile lines, where either generator keeps them.
+cat "$top/build/CMakeFiles/maxgap.dir/flags.make" "$top/build/build.ninja" 2>/dev/null |
+    grep -q -e -DMAXGAP_PACKAGERS_FLAG || fail "CPPFLAGS are not compiled with"
 want 0 uninstall PREFIX="$tmp/fresh"
 
 # expand PATH: a path of the table below, in the row whose folder is $base.
@@ -259,7 +267,9 @@ chmod u+w "$p/share"
 # the prefix.
 row=previous
 p=$tmp/previous/p
-if git -C "$src" cat-file -e "$release^{commit}" 2>/dev/null; then
+# A clone holds .git at its top (a release unpacked inside some other
+# repository, as a packager's, is not that repository's).
+if [ -e "$src/.git" ] && git -C "$src" cat-file -e "$release^{commit}" 2>/dev/null; then
     git clone -q "$src" "$tmp/previous/clone" && git -C "$tmp/previous/clone" checkout -q "$release"
     at=$tmp/previous/clone
     want 0 install PREFIX="$p" CMAKE_FLAGS="-DBUILD_TESTING=OFF $flags"
@@ -397,7 +407,8 @@ if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
 fi
 
 # The installed texts carry the date of dist/epoch.sh, with SOURCE_DATE_EPOCH
-# and without; as root in a clone that another user owns, which git will not
+# and without (each make here is given it, whatever the environment holds, as
+# a packager's build exports it); as root in a clone that another user owns, which git will not
 # read, an up-to-date build installs, with the texts the build dated; a
 # clone whose git cannot be read dates nothing.
 row=dates
@@ -411,7 +422,7 @@ for epoch in 1700000000 ""; do
 done
 if [ -e "$top/.git" ] && [ "$(id -u)" = 0 ]; then
     chown -R 65534:65534 "$top"
-    want 0 install PREFIX="$p"
+    want 0 install PREFIX="$p" SOURCE_DATE_EPOCH=
     why=$(texts "$when" "$version" "$p/share/man/man1/maxgap.1" "$p/share/doc/maxgap/changelog") ||
         fail "root's install in another user's clone: $why"
     chown -R 0:0 "$top"
@@ -431,10 +442,48 @@ if [ "$(id -u)" = 0 ]; then
 fi
 if [ -e "$top/.git" ]; then
     touch "$top/doc/changelog.in"
-    want 2 install PREFIX="$p" GIT_DIR="$tmp/nowhere" && said "git cannot read the commit time"
+    want 2 install PREFIX="$p" GIT_DIR="$tmp/nowhere" SOURCE_DATE_EPOCH= && said "git cannot read the commit time"
     [ ! -e "$p/share/man/man1/maxgap.1" ] || fail "a manual page installed with no date from git"
     want 0 uninstall PREFIX="$p"
 fi
+
+# CMake's own install, as packagers run it: cmake --install, with --prefix
+# and with DESTDIR, and the build folder's install target (make install or
+# ninja install, whichever generator made it), put the same files, modes and
+# bytes as make install for the same prefix and DESTDIR, by the same
+# installer, with its guards (a DESTDIR whose usr leads out: refused, nothing
+# written there), and make uninstall removes them; the folders are those
+# the configure is given (GNUInstallDirs': CMAKE_INSTALL_MANDIR=man), for
+# make install and make uninstall too.
+row=cmake
+c=$tmp/cmake
+# image DIR: what DIR holds, a line each: type, mode and name; and each
+# file's SHA-256.
+image() {
+    (cd "$1" && { find . ! -name . -printf '%y %m %P\n'; find . -type f -exec sha256sum {} +; } | LC_ALL=C sort)
+}
+want 0 install PREFIX="$c/make/usr" && image "$c/make" >"$tmp/made"
+runs 0 cmake --install build --prefix "$c/prefix/usr" && image "$c/prefix" >"$tmp/got" &&
+    sametree "$row: cmake --install --prefix" "$tmp/got" "$tmp/made"
+want 0 install DESTDIR="$c/make-d" && image "$c/make-d" >"$tmp/made"
+runs 0 env DESTDIR="$c/d" cmake --install build && image "$c/d" >"$tmp/got" &&
+    sametree "$row: DESTDIR=D cmake --install" "$tmp/got" "$tmp/made"
+runs 0 env DESTDIR="$c/target" cmake --build build --target install && image "$c/target" >"$tmp/got" &&
+    sametree "$row: the build folder's install" "$tmp/got" "$tmp/made"
+want 0 uninstall PREFIX="$c/prefix/usr" && gone "$c/prefix/usr"
+want 0 uninstall DESTDIR="$c/d" && gone "$c/d/usr/local"
+mkdir -p "$c/out" "$c/bad"
+ln -s ../out "$c/bad/usr"
+runs 1 env DESTDIR="$c/bad" cmake --install build --prefix /usr && said "leads out of DESTDIR"
+[ -z "$(ls -A "$c/out")" ] || fail "cmake --install wrote through a link out of DESTDIR"
+p=$c/man
+want 0 install PREFIX="$p" CMAKE_FLAGS=-DCMAKE_INSTALL_MANDIR=man && [ -f "$p/man/man1/maxgap.1" ] &&
+    [ ! -e "$p/share/man" ] || fail "CMAKE_INSTALL_MANDIR=man: no $p/man/man1/maxgap.1 alone"
+runs 0 cmake --install build --prefix "$c/man-cmake" && [ -f "$c/man-cmake/man/man1/maxgap.1" ] ||
+    fail "CMAKE_INSTALL_MANDIR=man: cmake --install put no man/man1/maxgap.1"
+want 0 uninstall PREFIX="$p" && gone "$p" && [ ! -e "$p/man/man1/maxgap.1" ] ||
+    fail "CMAKE_INSTALL_MANDIR=man: make uninstall left $p/man/man1/maxgap.1"
+want 0 configured CMAKE_FLAGS=-UCMAKE_INSTALL_MANDIR
 
 # make clean, then make uninstall: no build is needed, and none is made.
 row=clean

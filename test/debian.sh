@@ -1,0 +1,88 @@
+#!/bin/sh
+# Debian's way of packaging a CMake project, as its packagers take it: a
+# copy of the tree (a clone, as git-buildpackage works in one, or the
+# release unpacked), with a debian/ of three files written into it (control, changelog, and rules holding
+# dh $@ --buildsystem=cmake: never shipped, since Debian keeps a package's
+# debian/ apart from the source), built by dpkg-buildpackage -us -uc -b
+# with its tests on, as dh runs them (make test, in obj-ARCH/, with
+# SOURCE_DATE_EPOCH from the changelog, CMAKE_BUILD_TYPE=None and Debian's
+# flags). In a tree with a debian/ of its own, a package's build, there is
+# no such test: it would build the package again inside itself.
+#   debian.sh package BUILD SOURCE VERSION DEB
+#   (DEB: make package's, whose every file, with its mode, the package
+#   holds, each of the same bytes but the program, which Debian's flags
+#   compile; the package is left in BUILD/debian/)
+#   debian.sh lint BUILD
+#   (lintian finds no error in it)
+set -u
+what=$1 build=$2
+. "$(dirname "$0")/harness.sh"
+out=$build/debian
+
+case $what in
+package)
+    src=$3 version=$4 deb=$5
+    rm -rf "$out"
+    top=$out/maxgap-$version
+    mkdir -p "$top/debian"
+    (cd "$src" && tar -cf - --exclude=./build .) | (cd "$top" && tar -xf -) ||
+        { echo "FAIL: no copy"; exit 1; }
+    # The package's own texts, dated as make package's are.
+    epoch=$(sh "$src/dist/epoch.sh" "$src") || exit 1
+    maintainer=$(sed -n 's/^Maintainer: //p' "$build/deb.control")
+    cat >"$top/debian/control" <<EOF
+Source: maxgap
+Section: utils
+Priority: optional
+Maintainer: $maintainer
+Build-Depends: debhelper-compat (= 13), cmake
+Standards-Version: 4.6.2
+Rules-Requires-Root: no
+
+Package: maxgap
+Architecture: any
+Depends: \${shlibs:Depends}, \${misc:Depends}
+$(sed -n '/^Description:/,$p' "$build/deb.control")
+EOF
+    cat >"$top/debian/changelog" <<EOF
+maxgap ($version-1) unstable; urgency=medium
+
+  * Packaged as Debian packages a CMake project.
+
+ -- $maintainer  $(LC_ALL=C date -u -R -d "@$epoch")
+EOF
+    printf '#!/usr/bin/make -f\n%%:\n\tdh $@ --buildsystem=cmake\n' >"$top/debian/rules"
+    chmod 755 "$top/debian/rules"
+    # As the packager's shell has it: none of the make that runs the tests.
+    (cd "$top" && env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u DEB_BUILD_OPTIONS \
+        dpkg-buildpackage -us -uc -b) </dev/null >"$out/log" 2>&1 ||
+        { echo "FAIL: dpkg-buildpackage failed, in $out/log:"; tail -n 40 "$out/log"; exit 1; }
+    grep -q '^100% tests passed' "$out/log" || fail "dh ran no tests, or not all passed ($out/log)"
+    got=$out/maxgap_${version}-1_$(dpkg --print-architecture).deb
+    # Every file of make package's, with its mode.
+    dpkg-deb --fsys-tarfile "$deb" | tar -tvf - | awk '{ print $1, $6 }' | LC_ALL=C sort >"$tmp/want"
+    dpkg-deb --fsys-tarfile "$got" | tar -tvf - | awk '{ print $1, $6 }' | LC_ALL=C sort >"$tmp/got"
+    grep -v -x -F -f "$tmp/got" "$tmp/want" >"$tmp/lost" && {
+        echo "FAIL: the Debian build's package lacks what make package's holds:"
+        sed 's/^/  | /' "$tmp/lost"
+        fails=$((fails + 1))
+    }
+    mkdir "$tmp/want.d" "$tmp/got.d"
+    dpkg-deb -x "$deb" "$tmp/want.d" && dpkg-deb -x "$got" "$tmp/got.d" || exit 1
+    (cd "$tmp/want.d" && find . -type f ! -path ./usr/bin/maxgap) | while IFS= read -r f; do
+        cmp -s "$tmp/want.d/$f" "$tmp/got.d/$f" || echo "FAIL: ${f#./} is not make package's"
+    done | grep FAIL && fails=$((fails + 1))
+    run "$tmp/got.d/usr/bin/maxgap" <"$src/scan/testdata/sample.in" >"$tmp/out" 2>"$tmp/err"
+    expect "the Debian build's program" "$tmp/out" "$src/scan/testdata/sample.out" $? 0 "$tmp/err"
+    rm -rf "$top"
+    ;;
+lint)
+    lintian --fail-on error "$out"/maxgap_*.deb >"$tmp/log" 2>&1 ||
+        { echo "FAIL: lintian:"; sed 's/^/  | /' "$tmp/log"; fails=$((fails + 1)); }
+    ;;
+*)
+    echo "debian.sh: package or lint, not '$what'"
+    exit 2
+    ;;
+esac
+verdict
