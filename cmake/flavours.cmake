@@ -52,8 +52,9 @@ if(NOT windows_why)
 endif()
 set(windows_args)
 
-# Each is built, when it is, in its own folder by cmake/subbuild.cmake, as a
-# part of the build that says no more than the rest: make dos and make
+# Each is built, when it is, in its own folder by cmake/subbuild.cmake, with
+# this build's generator, as a part of the build that says no more than the
+# rest: make dos and make
 # windows build it alone, or say why it is not built (cmake/host.cmake
 # writes it down). subbuild(NAME FLAVOUR [TARGET]): the target NAME, part of
 # the build, that builds in FLAVOUR's folder all it builds by default, or
@@ -65,7 +66,7 @@ function(subbuild name f)
   endif()
   add_custom_target(${name} ALL
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DFLAVOUR=${f}
-      -DBINARY=${CMAKE_BINARY_DIR}/${f} "-DARGS=-DMAXGAP_WERROR=${MAXGAP_WERROR};${${f}_args}"
+      -DBINARY=${CMAKE_BINARY_DIR}/${f} "-DARGS=-G${CMAKE_GENERATOR};-DMAXGAP_WERROR=${MAXGAP_WERROR};${${f}_args}"
       ${target} -P ${PROJECT_SOURCE_DIR}/cmake/subbuild.cmake
     VERBATIM)
 endfunction()

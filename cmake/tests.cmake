@@ -265,6 +265,11 @@ endif()
 shell_test(install NEEDS ${install_needs} TIMEOUT 900 SH ${PROJECT_SOURCE_DIR}/test/install.sh
   ${PROJECT_SOURCE_DIR} ${data} ${PROJECT_VERSION} ${MAXGAP_PREVIOUS_RELEASE} ${flavour_flags} ${installed})
 
+# The build by the Makefiles and by Ninja, through the Makefile as users type
+# it, twice (test/generators.sh).
+shell_test(generators NEEDS native ninja TIMEOUT 900 SH ${PROJECT_SOURCE_DIR}/test/generators.sh
+  ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR} ${flavour_flags})
+
 # The release: make dist, as the test that the others stand on, then the
 # checks of dist/check.sh over what it made, each a test of its own, which
 # need what it needs. The static program carries the C library's start-up:

@@ -13,6 +13,8 @@
 #   sametree NAME GOT WANT
 #                         the listing GOT of a tree, a name a line, must be
 #                         the listing WANT; else the lines that differ
+#   image DIR             what DIR holds, a line each, for sametree: each
+#                         entry's type, mode and name, and each file's SHA-256
 #   wantcalls FILE...     each file's bytes on a line of their own, as strace
 #                         shows a write call's (-xx): the calls a test expects
 #   wantsplit FILE        the calls in which a terminal gets FILE's line: its
@@ -80,6 +82,10 @@ sametree() {
     echo "FAIL $1: the tree differs"
     sed 's/^/  | /' "$tmp/sametree.diff"
     fails=$((fails + 1))
+}
+
+image() {
+    (cd "$1" && { find . ! -name . -printf '%y %m %P\n'; find . -type f -exec sha256sum {} +; } | LC_ALL=C sort)
 }
 
 wantcalls() {

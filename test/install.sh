@@ -457,11 +457,6 @@ fi
 # make install and make uninstall too.
 row=cmake
 c=$tmp/cmake
-# image DIR: what DIR holds, a line each: type, mode and name; and each
-# file's SHA-256.
-image() {
-    (cd "$1" && { find . ! -name . -printf '%y %m %P\n'; find . -type f -exec sha256sum {} +; } | LC_ALL=C sort)
-}
 want 0 install PREFIX="$c/make/usr" && image "$c/make" >"$tmp/made"
 runs 0 cmake --install build --prefix "$c/prefix/usr" && image "$c/prefix" >"$tmp/got" &&
     sametree "$row: cmake --install --prefix" "$tmp/got" "$tmp/made"
