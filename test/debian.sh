@@ -54,7 +54,8 @@ EOF
     printf '#!/usr/bin/make -f\n%%:\n\tdh $@ --buildsystem=cmake\n' >"$top/debian/rules"
     chmod 755 "$top/debian/rules"
     # As the packager's shell has it: none of the make that runs the tests.
-    (cd "$top" && env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u DEB_BUILD_OPTIONS \
+    (cd "$top" && env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u BUILD -u CMAKE_FLAGS -u PREFIX -u DESTDIR \
+        -u DEB_BUILD_OPTIONS \
         dpkg-buildpackage -us -uc -b) </dev/null >"$out/log" 2>&1 ||
         { echo "FAIL: dpkg-buildpackage failed, in $out/log:"; tail -n 40 "$out/log"; exit 1; }
     grep -q '^100% tests passed' "$out/log" || fail "dh ran no tests, or not all passed ($out/log)"
