@@ -170,21 +170,31 @@ put() {
         row "$line"
         why=$(folder "$name") || { say "$why: nothing installed"; exit 1; }
     done || exit 1
-    printf '%s\n' "$list" | while IFS= read -r line; do
-        row "$line"
-        case $from in LICENSE) from=$src/$from ;; *) from=$build/$from ;; esac
-        d=$(folder "$name") && mkdir -p -- "$d" && whole "$mode" "$from" "$d/${name##*/}" ||
-            { say "stopped at $(full "$name"): make uninstall with the same PREFIX and DESTDIR removes what was put"; exit 1; }
-        out "installed $d/${name##*/}"
-    done
+    # An interrupt takes away the file being written beside its place.
+    printf '%s\n' "$list" | {
+        new=
+        trap 'rm -f -- ${new:+"$new"}; exit 129' HUP
+        trap 'rm -f -- ${new:+"$new"}; exit 130' INT
+        trap 'rm -f -- ${new:+"$new"}; exit 143' TERM
+        while IFS= read -r line; do
+            row "$line"
+            case $from in LICENSE) from=$src/$from ;; *) from=$build/$from ;; esac
+            d=$(folder "$name") && mkdir -p -- "$d" && whole "$mode" "$from" "$d/${name##*/}" ||
+                { say "stopped at $(full "$name"): make uninstall with the same PREFIX and DESTDIR removes what was put"; exit 1; }
+            out "installed $d/${name##*/}"
+        done
+    }
 }
 
 # whole MODE FROM TO: FROM put at TO whole, or TO left as it was: written
-# beside it, then renamed over it, so that a full disk or a failed write
-# leaves no file cut off there, nor the one written beside.
+# beside it, under a name of this run's own (two installs at once do not
+# meet), then renamed over it, never into it: a folder there is refused, a
+# link there replaced, not followed (mv -T). A full disk, a failed write or
+# an interrupt leaves no file cut off there, nor the one written beside.
 whole() {
-    new=${3%/*}/.${3##*/}.new
-    install -m "$1" -- "$2" "$new" && mv -f -- "$new" "$3" || { rm -f -- "$new"; return 1; }
+    new=${3%/*}/.${3##*/}.new.$$
+    install -m "$1" -- "$2" "$new" && mv -fT -- "$new" "$3" || { rm -f -- "$new"; return 1; }
+    new=
 }
 
 # left WHY: what make uninstall leaves, and why, said at its end.
@@ -212,14 +222,16 @@ remove() {
                 left "$d not removed: $(reason "$e")"
             ;;
         *)
-            f=$d/${name##*/}
-            [ -e "$f" ] || [ -L "$f" ] || continue
-            if e=$(rm -f -- "$f" 2>&1); then
-                out "removed $f"
-                any=1
-            else
-                left "$f not removed: $(reason "$e")"
-            fi
+            # The file, and what an install that was stopped left beside it.
+            for f in "$d/${name##*/}" "$d/.${name##*/}.new"*; do
+                [ -e "$f" ] || [ -L "$f" ] || continue
+                if e=$(rm -f -- "$f" 2>&1); then
+                    out "removed $f"
+                    any=1
+                else
+                    left "$f not removed: $(reason "$e")"
+                fi
+            done
             ;;
         esac
     done <<EOF

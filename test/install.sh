@@ -250,6 +250,13 @@ gone "$a"
 [ -f "$b/bin/maxgap" ] || fail "make uninstall PREFIX=A removed B's"
 want 0 uninstall PREFIX="$b" && gone "$b"
 
+# A % in the prefix, which a format would take for a conversion, said as
+# it stands.
+row=percent
+p=$tmp/percent/a%sb%%
+want 0 install PREFIX="$p" && said "installed $p/bin/maxgap"
+want 0 uninstall PREFIX="$p" && said "removed $p/bin/maxgap" && gone "$p"
+
 # An install that stops half way, bin/ writable and share/ not: said, and
 # what it put make uninstall removes.
 row=half
@@ -378,6 +385,46 @@ rm "$p/bin/maxgap"
 mkdir "$p/bin/maxgap"
 want 2 uninstall PREFIX="$p" LC_ALL=C && said "$p/bin/maxgap not removed: Is a directory"
 rmdir "$p/bin/maxgap"
+want 0 uninstall PREFIX="$p" && gone "$p"
+# A folder in the place of each file, as make install finds it: the install
+# stops there, saying so, and puts nothing inside it; a link to a folder
+# outside DESTDIR there is replaced by the file, and nothing is written
+# where it led.
+for f in $installed; do
+    rm -rf "$p"
+    mkdir -p "$p/$f"
+    want 2 install PREFIX="$p" && said "stopped at $p/$f"
+    [ -z "$(ls -A "$p/$f")" ] || fail "make install put $(ls -A "$p/$f") inside the folder $p/$f"
+    rmdir "$p/$f"
+    want 0 uninstall PREFIX="$p"
+done
+d=$tmp/inway/d
+mkdir -p "$d/usr/local/bin" "$tmp/inway/out"
+ln -s ../../../../out "$d/usr/local/bin/maxgap"
+want 0 install DESTDIR="$d"
+[ -f "$d/usr/local/bin/maxgap" ] && [ ! -L "$d/usr/local/bin/maxgap" ] || fail "the link in bin/maxgap's place is not replaced by the program"
+[ -z "$(ls -A "$tmp/inway/out")" ] || fail "make install wrote through a link to a folder outside DESTDIR"
+# What an install that was stopped left beside a file, under the name of the
+# run that wrote it or the name of 1.3.0's first builds: make uninstall takes
+# it away; a dot-file of the user's in maxgap's folder stays, and so does
+# the folder, silently.
+want 0 install PREFIX="$p"
+echo half >"$p/bin/.maxgap.new"
+echo half >"$p/share/doc/maxgap/.changelog.new.12345"
+echo mine >"$p/share/doc/maxgap/.notes"
+want 0 uninstall PREFIX="$p" && said "removed $p/bin/.maxgap.new" && said "removed $p/share/doc/maxgap/.changelog.new.12345"
+[ ! -e "$p/bin/.maxgap.new" ] && [ ! -e "$p/share/doc/maxgap/.changelog.new.12345" ] || fail "make uninstall left what a stopped install left"
+[ -f "$p/share/doc/maxgap/.notes" ] || fail "make uninstall removed the user's .notes"
+grep -q notes "$tmp/log" && fail "make uninstall spoke of the user's .notes"
+rm -r "$p/share/doc/maxgap"
+# A folder of maxgap's own that may not be removed: its reason, the
+# system's.
+want 0 install PREFIX="$p"
+chmod a-w "$p/share/doc"
+as=$noright
+want 2 uninstall PREFIX="$p" LC_ALL=C && said "$p/share/doc/maxgap not removed: Permission denied"
+as=
+chmod u+w "$p/share/doc"
 want 0 uninstall PREFIX="$p" && gone "$p"
 if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
     row=read-only
