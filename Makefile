@@ -12,12 +12,15 @@ export MAKEFLAGS
 
 ## build      build the program, the other flavours' programs and the tests, in build/
 # The build is configured the first time, with the generator CMake picks
-# (CMAKE_GENERATOR), or when CMAKE_FLAGS are given; after that it configures
-# itself again whenever its CMake files change, checked first, so that a
-# target that a newer version added is there in a build folder of an older
-# one: Ninja checks at every build, the Makefiles only in their own target.
-configure = if [ -f "$(BUILD)/CMakeCache.txt" ] && [ -z "$(CMAKE_FLAGS)" ]; then \
-	! [ -f "$(BUILD)/Makefile" ] || cmake --build "$(BUILD)" --target cmake_check_build_system; \
+# (CMAKE_GENERATOR), or when CMAKE_FLAGS are given, or when no configure has
+# yet finished (the first stopped, saying why: it says so again); after that
+# it configures itself again whenever its CMake files change, checked
+# first, so that a target that a newer version added is there in a build
+# folder of an older one: Ninja checks at every build, the Makefiles only in
+# their own target.
+configure = if [ -f "$(BUILD)/build.ninja" ] && [ -z "$(CMAKE_FLAGS)" ]; then :; \
+	elif [ -f "$(BUILD)/Makefile" ] && [ -z "$(CMAKE_FLAGS)" ]; then \
+	cmake --build "$(BUILD)" --target cmake_check_build_system; \
 	else cmake -S . -B "$(BUILD)" $(CMAKE_FLAGS); fi
 compile = cmake --build "$(BUILD)" -j $(JOBS)
 build:
@@ -135,6 +138,6 @@ cross:
 		$(call run_tests,$$b); \
 	done
 
-## clean      remove build/, every build in it, the fuzz corpora among them
+## clean      remove build/ (or BUILD), every build in it, the fuzz corpora among them
 clean:
-	rm -rf build
+	rm -rf "$(BUILD)"

@@ -228,7 +228,7 @@ foreach(f IN LISTS flavours)
 endforeach()
 
 # The harness's checks, given what they must refuse.
-shell_test(harness SH ${PROJECT_SOURCE_DIR}/test/harness_test.sh)
+script_tests(harness ${PROJECT_SOURCE_DIR}/test/harness_test.sh)
 
 # No system header in the core or the program, on every host: the DOS build
 # would refuse one.
@@ -296,9 +296,9 @@ script_tests(dist ${PROJECT_SOURCE_DIR}/dist/check.sh SERIAL FIXTURE dist TIMEOU
 # Debian's way of packaging it, as its packagers build every CMake project
 # (test/debian.sh): dpkg-buildpackage, with its tests, over a copy of the
 # tree with a debian/ of its own; the package it makes against make
-# package's, which make dist made, then lintian's word on it.
+# package's, made after make dist made it, then lintian's word on it.
 shell_test(debian.package NEEDS package upstream dpkg-buildpackage dh FIXTURE dist SETUP debian
   TIMEOUT 1800 SH ${PROJECT_SOURCE_DIR}/test/debian.sh package ${CMAKE_BINARY_DIR}
-  ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION} ${CMAKE_BINARY_DIR}/${package_file})
+  ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION})
 shell_test(debian.lint NEEDS lintian FIXTURE debian SH ${PROJECT_SOURCE_DIR}/test/debian.sh lint
   ${CMAKE_BINARY_DIR})

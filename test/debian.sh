@@ -8,10 +8,10 @@
 # SOURCE_DATE_EPOCH from the changelog, CMAKE_BUILD_TYPE=None and Debian's
 # flags). In a tree with a debian/ of its own, a package's build, there is
 # no such test: it would build the package again inside itself.
-#   debian.sh package BUILD SOURCE VERSION DEB
-#   (DEB: make package's, whose every file, with its mode, the package
-#   holds, each of the same bytes but the program, which Debian's flags
-#   compile; the package is left in BUILD/debian/)
+#   debian.sh package BUILD SOURCE VERSION
+#   (the package it makes holds every file of make package's, which it
+#   makes, with its mode, each of the same bytes but the program, which
+#   Debian's flags compile; it is left in BUILD/debian/)
 #   debian.sh lint BUILD
 #   (lintian finds no error in it)
 set -u
@@ -21,7 +21,12 @@ out=$build/debian
 
 case $what in
 package)
-    src=$3 version=$4 deb=$5
+    src=$3 version=$4
+    # make package, as a user types it, in this build.
+    deb=$( (cd "$src" && env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u CMAKE_FLAGS make package BUILD="$build") </dev/null 2>&1) ||
+        { echo "FAIL: make package:"; printf '%s\n' "$deb"; exit 1; }
+    deb=$(printf '%s\n' "$deb" | sed -n 's/^made //p')
+    [ -f "$deb" ] || { echo "FAIL: make package named no package it made"; exit 1; }
     rm -rf "$out"
     top=$out/maxgap-$version
     mkdir -p "$top/debian"

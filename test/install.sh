@@ -86,14 +86,37 @@ gone() {
 # program's tests. A packager's CPPFLAGS (dpkg-buildflags) are compiled
 # with, as CXXFLAGS are.
 row=fresh
-want 0 install PREFIX="$tmp/fresh" CMAKE_FLAGS="$flags" CPPFLAGS=-DMAXGAP_PACKAGERS_FLAG || exit 1
-for t in gen unit-word unit-byte maxgap-static dos/SCREEN.COM dos/LEAVE.COM dos/BLOCKS.COM; do
+want 0 install PREFIX="$tmp/fresh" CMAKE_FLAGS="$flags" CPPFLAGS=-DMAXGAP_PACKAGERS_CPPFLAG \
+    CXXFLAGS=-DMAXGAP_PACKAGERS_CXXFLAG || exit 1
+for t in gen unit-word unit-byte maxgap-static dos/screen dos/leave dos/blocks dos/SCREEN.COM dos/LEAVE.COM \
+    dos/BLOCKS.COM; do
     [ ! -e "$top/build/$t" ] || fail "make install built $t"
 done
 # The compile lines, where either generator keeps them.
-cat "$top/build/CMakeFiles/maxgap.dir/flags.make" "$top/build/build.ninja" 2>/dev/null |
-    grep -q -e -DMAXGAP_PACKAGERS_FLAG || fail "CPPFLAGS are not compiled with"
+for f in CPPFLAG CXXFLAG; do
+    cat "$top/build/CMakeFiles/maxgap.dir/flags.make" "$top/build/build.ninja" 2>/dev/null |
+        grep -q -e "-DMAXGAP_PACKAGERS_$f" || fail "${f}S are not compiled with"
+done
 want 0 uninstall PREFIX="$tmp/fresh"
+# A skip's reason from an earlier configure is gone at the next.
+echo stale >"$top/build/skips/stale"
+want 0 configured CMAKE_FLAGS="$flags"
+[ ! -e "$top/build/skips/stale" ] || fail "the configure kept an earlier configure's skip"
+# PREFIX in the environment, as make takes it.
+row=environment
+p=$tmp/environment/p
+runs 0 env PREFIX="$p" make install && [ -f "$p/bin/maxgap" ] || fail "PREFIX from the environment is not installed into"
+runs 0 env PREFIX="$p" make uninstall && gone "$p"
+# Another build folder, BUILD, of the other lane: its program is the one
+# installed, and make clean BUILD= removes it alone.
+row=build
+p=$tmp/build/p
+want 0 install PREFIX="$p" BUILD=other CMAKE_FLAGS="-DBUILD_TESTING=OFF -DMAXGAP_LANE=byte $flags" &&
+    cmp -s "$p/bin/maxgap" "$top/other/maxgap" && ! cmp -s "$p/bin/maxgap" "$top/build/maxgap" ||
+    fail "make install BUILD=other did not install other's program"
+want 0 uninstall PREFIX="$p" BUILD=other && gone "$p"
+want 0 clean BUILD=other
+[ ! -e "$top/other" ] && [ -f "$top/build/maxgap" ] || fail "make clean BUILD=other did not remove other alone"
 
 # expand PATH: a path of the table below, in the row whose folder is $base.
 expand() {
@@ -467,6 +490,16 @@ for epoch in 1700000000 ""; do
         fail "SOURCE_DATE_EPOCH='$epoch': $why"
     want 0 uninstall PREFIX="$p"
 done
+# A commit, in a build folder that dated the texts with the last: they are
+# dated again.
+if [ -e "$top/.git" ]; then
+    GIT_COMMITTER_DATE=@1750000000 git -C "$top" -c user.name=maxgap -c user.email=maxgap@localhost \
+        commit -q --allow-empty -m "a later commit" && when=1750000000
+    want 0 install PREFIX="$p" SOURCE_DATE_EPOCH= &&
+        why=$(texts "$when" "$version" "$p/share/man/man1/maxgap.1" "$p/share/doc/maxgap/changelog") ||
+        fail "after a commit: $why"
+    want 0 uninstall PREFIX="$p"
+fi
 if [ -e "$top/.git" ] && [ "$(id -u)" = 0 ]; then
     chown -R 65534:65534 "$top"
     want 0 install PREFIX="$p" SOURCE_DATE_EPOCH=
