@@ -103,10 +103,24 @@ def plain(text):
     return text
 
 
+def tool(args, **kw):
+    """subprocess.run(ARGS), or a stop in one line where the command is gone
+    (removed since the build was configured), naming its Debian package
+    from test/packages."""
+    try:
+        return subprocess.run(args, **kw)
+    except FileNotFoundError:
+        name = os.path.basename(args[0])
+        with open(os.path.join(here, "..", "test", "packages")) as f:
+            rows = [line.split() for line in f if not line.startswith("#")]
+        known = [r[0] for r in rows if len(r) > 2 and os.path.basename(r[2]) == name]
+        sys.exit(f"make dist: no {name}" + (f" (Debian: {known[0]})" if known else ""))
+
+
 def page():
     """The manual page as text, without the overstrikes of bold and underline."""
-    text = subprocess.run([opt.mandoc, "-T", "ascii", "-O", "width=78", opt.manual],
-                          capture_output=True, text=True, check=True).stdout
+    text = tool([opt.mandoc, "-T", "ascii", "-O", "width=78", opt.manual],
+                capture_output=True, text=True, check=True).stdout
     return re.sub(".\b", "", text)
 
 
@@ -192,11 +206,11 @@ def source():
     HEAD, with the commit's time in dist/commit, in a clone; else the
     folder's files, but build/ and this build's folder, wherever it stands
     (Debian's tools build in obj-ARCH/)."""
-    top = subprocess.run(["git", "-C", src, "rev-parse", "--show-toplevel"], capture_output=True,
-                         text=True).stdout.strip()
+    top = tool(["git", "-C", src, "rev-parse", "--show-toplevel"], capture_output=True,
+               text=True).stdout.strip()
     if top and os.path.samefile(top, src):
-        tar = subprocess.run(["git", "-C", src, "archive", "--format=tar", "HEAD"],
-                             capture_output=True, check=True).stdout
+        tar = tool(["git", "-C", src, "archive", "--format=tar", "HEAD"],
+                   capture_output=True, check=True).stdout
         with tarfile.open(fileobj=io.BytesIO(tar)) as t:
             return [(m.name.rstrip("/"), t.extractfile(m).read() if m.isfile() else None,
                      bool(m.mode & 0o111)) for m in t.getmembers() if m.isfile() or m.isdir()]

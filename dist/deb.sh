@@ -12,6 +12,15 @@
 set -u
 build=$1 src=$2 control=$3 package=$4
 umask 022
+# The tools it runs, looked for first: one removed since the build was
+# configured stops it in one line, naming its Debian package
+# (test/packages).
+for t in dpkg-deb dpkg-shlibdeps strip gzip md5sum; do
+    command -v "$t" >/dev/null && continue
+    p=$(awk -v t="$t" '!/^#/ && $3 == t { print " (Debian: " $1 ")"; exit }' "$src/test/packages")
+    echo "make package: no $t$p" >&2
+    exit 1
+done
 # What epoch.sh says of a date of 1980 the build said when it dated the texts.
 epoch=$(sh "$src/dist/epoch.sh" "$src" 2>"$build/deb.log") || { cat "$build/deb.log" >&2; exit 1; }
 stage=$build/deb
@@ -38,7 +47,7 @@ done | awk '{ k += $1 } END { print k }')
     echo "Installed-Size: $kib"
     echo "Depends: ${depends#shlibs:Depends=}"
 } >"$stage/DEBIAN/control"
-(cd "$stage" && find usr -type f | LC_ALL=C sort | xargs md5sum) >"$stage/DEBIAN/md5sums"
+(cd "$stage" && find usr -type f | LC_ALL=C sort | xargs md5sum) >"$stage/DEBIAN/md5sums" || exit 1
 find "$stage" -exec touch -h -d "@$epoch" {} +
-SOURCE_DATE_EPOCH=$epoch dpkg-deb --root-owner-group -Zgzip --build "$stage" "$package" >/dev/null
+SOURCE_DATE_EPOCH=$epoch dpkg-deb --root-owner-group -Zgzip --build "$stage" "$package" >/dev/null || exit 1
 echo "made $package"

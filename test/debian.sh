@@ -27,6 +27,21 @@ package)
         { echo "FAIL: make package:"; printf '%s\n' "$deb"; exit 1; }
     deb=$(printf '%s\n' "$deb" | sed -n 's/^made //p')
     [ -f "$deb" ] || { echo "FAIL: make package named no package it made"; exit 1; }
+    # With dpkg-deb gone since the configure (a PATH of links to all but
+    # it), make package stops, naming it, and makes nothing.
+    mkdir "$tmp/bin"
+    for d in $(printf '%s\n' "$PATH" | tr ':' ' '); do
+        for f in "$d"/*; do
+            n=${f##*/}
+            [ "$n" = dpkg-deb ] || [ -e "$tmp/bin/$n" ] || ln -s "$f" "$tmp/bin/$n"
+        done
+    done
+    (cd "$src" && env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u CMAKE_FLAGS PATH="$tmp/bin" \
+        make package BUILD="$build") </dev/null >"$tmp/log" 2>&1 &&
+        fail "make package without dpkg-deb: status 0"
+    grep -q 'no dpkg-deb (Debian: dpkg)' "$tmp/log" && ! grep -q '^made ' "$tmp/log" ||
+        { echo "FAIL: make package without dpkg-deb did not say so, or said it made the package:"
+          sed 's/^/  | /' "$tmp/log"; fails=$((fails + 1)); }
     rm -rf "$out"
     top=$out/maxgap-$version
     mkdir -p "$top/debian"
