@@ -43,10 +43,16 @@ endif()
 # 11.11, 2027-01-02); the binding costs some 3,200 instructions at
 # start-up, 137,766 against /bin/true's 133,980, within make bench's bound
 # of 1.05 times (2026-12-25).
+# In a build that links the core as a library (MAXGAP_ONE_UNIT off), the
+# library is compiled so too: every object of the programs carries the
+# canary (test/hardened.sh).
 foreach(t IN LISTS hardened)
   target_compile_options(${t} PRIVATE -fstack-protector-strong)
   target_link_options(${t} PRIVATE -Wl,-z,relro,-z,now)
 endforeach()
+if(NOT MAXGAP_ONE_UNIT)
+  target_compile_options(core-${MAXGAP_LANE} PRIVATE -fstack-protector-strong)
+endif()
 target_link_options(maxgap PRIVATE -Wl,--as-needed)
 
 include(cmake/needs.cmake)

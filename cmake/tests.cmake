@@ -265,6 +265,11 @@ endif()
 shell_test(install NEEDS ${install_needs} TIMEOUT 900 SH ${PROJECT_SOURCE_DIR}/test/install.sh
   ${PROJECT_SOURCE_DIR} ${data} ${PROJECT_VERSION} ${MAXGAP_PREVIOUS_RELEASE} ${flavour_flags} ${installed})
 
+# The hardening of every object of the programs, in this build and in one
+# with the core linked as a library (test/hardened.sh).
+add_test(NAME hardened COMMAND sh ${PROJECT_SOURCE_DIR}/test/hardened.sh ${PROJECT_SOURCE_DIR}
+  ${CMAKE_BINARY_DIR})
+
 # The build by the Makefiles and by Ninja, through the Makefile as users type
 # it, twice (test/generators.sh).
 shell_test(generators NEEDS native ninja TIMEOUT 900 SH ${PROJECT_SOURCE_DIR}/test/generators.sh
