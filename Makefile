@@ -18,7 +18,12 @@ export MAKEFLAGS
 # first, so that a target that a newer version added is there in a build
 # folder of an older one: Ninja checks at every build, the Makefiles only in
 # their own target.
-configure = if [ -f "$(BUILD)/build.ninja" ] && [ -z "$(CMAKE_FLAGS)" ]; then :; \
+# CMake takes a \ in a path for a /, before CMakeLists.txt can refuse it:
+# refused here, in the same words.
+configure = for d in "$$PWD" "$(BUILD)"; do case $$d in *\\*) printf "%s\n" "the path '$$d' holds a character that \
+	the build cannot take (\$$ \" ; \# < > : | \\ \` a tab, or a [ that no ] closes): move or rename the folder" >&2; \
+	exit 1 ;; esac; done; \
+	if [ -f "$(BUILD)/build.ninja" ] && [ -z "$(CMAKE_FLAGS)" ]; then :; \
 	elif [ -f "$(BUILD)/Makefile" ] && [ -z "$(CMAKE_FLAGS)" ]; then \
 	cmake --build "$(BUILD)" --target cmake_check_build_system; \
 	else cmake -S . -B "$(BUILD)" $(CMAKE_FLAGS); fi

@@ -265,6 +265,10 @@ endif()
 shell_test(install NEEDS ${install_needs} TIMEOUT 900 SH ${PROJECT_SOURCE_DIR}/test/install.sh
   ${PROJECT_SOURCE_DIR} ${data} ${PROJECT_VERSION} ${MAXGAP_PREVIOUS_RELEASE} ${flavour_flags} ${installed})
 
+# The characters that a folder's path may not hold, refused in one message
+# (test/paths.sh).
+add_test(NAME paths COMMAND sh ${PROJECT_SOURCE_DIR}/test/paths.sh ${PROJECT_SOURCE_DIR})
+
 # The hardening of every object of the programs, in this build and in one
 # with the core linked as a library (test/hardened.sh).
 add_test(NAME hardened COMMAND sh ${PROJECT_SOURCE_DIR}/test/hardened.sh ${PROJECT_SOURCE_DIR}
