@@ -7,12 +7,13 @@
 # list must be what CTest skipped, as its report says (ctest.xml): a test
 # that skipped itself missing from the list, or a test in the list that
 # ran, fails. A test not run because the test it stands on failed is that
-# test's failure, which CTest reports. With MAXGAP_EVERY_PACKAGE set, as CI
-# sets it on a machine that has every package of test/packages, a skip for
-# want of a package (its reason names one, "(Debian: ...)") fails too: what
-# such a build may still skip is what its kind leaves out, another machine's
-# tests (native, the other flavours, in a build for another machine) and
-# those of the optimised or static program (under the sanitizers).
+# test's failure, which CTest reports. With MAXGAP_SKIPS set, as CI sets it
+# for each build it makes on a machine that has every package of
+# test/packages, the tests skipped must be exactly those it names (none, in
+# a native build): what that build's kind leaves out (another machine's
+# tests, the other flavours, in a build for another machine; those of the
+# optimised or static program, under the sanitizers) and what its hidden
+# tools take away; any other skip fails, and so does a test named that ran.
 #   skips.sh BUILD
 set -u
 skips=$1/skips report=$1/ctest.xml
@@ -26,12 +27,20 @@ if [ -n "$names" ]; then
     packages=$(cd "$skips" && cat $names | grep -o '(Debian: [^)]*)' | sed 's/^(Debian: //; s/)$//' | tr ' ' '\n' | sort -u | tr '\n' ' ')
     [ -z "$packages" ] || echo "to run them, as root: apt-get install ${packages% }"
 fi
-if [ -n "${MAXGAP_EVERY_PACKAGE:-}" ]; then
-    for t in $names; do
-        ! grep -q '(Debian: ' "$skips/$t" ||
-            { echo "FAIL: $t was skipped for want of a package, and every package is installed"; bad=1; }
-    done
-    [ -z "${bad:-}" ] || exit 1
+if [ -n "${MAXGAP_SKIPS+set}" ]; then
+    # Names, a word each: no name of a test holds a space.
+    faults=$({
+        for t in $MAXGAP_SKIPS; do echo "allowed $t"; done
+        for t in $names; do echo "skipped $t"; done
+    } | awk '
+        { seen[$2] = seen[$2] " " $1 }
+        END {
+            for (t in seen) {
+                if (seen[t] == " skipped") print "FAIL: " t " was skipped, which this build may not skip (MAXGAP_SKIPS)"
+                if (seen[t] == " allowed") print "FAIL: " t " ran, where this build skips it (MAXGAP_SKIPS)"
+            }
+        }' | sort)
+    [ -z "$faults" ] || { echo "$faults"; exit 1; }
 fi
 [ -f "$report" ] || exit 0
 # The report's tests, each as "NAME STATE": ran, or skipped by its own
