@@ -7,8 +7,14 @@ hexadecimal from standard input, skips the first, takes the rest as pairs up
 to the first pair whose second value is zero, and writes the greatest
 absolute difference of the pairs in which both values are non-zero, as one
 decimal line ended by CR LF. Carriage returns in the input are ignored and a
-Ctrl-Z ends it, as on DOS; the package includes the DOS program MAXGAP.COM
-and the Windows console program maxgap.exe, built from the same sources.")
+Ctrl-Z ends it, as on DOS.")
+# And each program of another flavour that it holds, a line each.
+foreach(f IN LISTS flavours)
+  if(${f}_built)
+    string(APPEND package_description
+      "\nIt also holds the ${${f}_system} program ${${f}_program}, built from the same sources.")
+  endif()
+endforeach()
 # A build for another machine makes none: dpkg-shlibdeps knows only this
 # machine's libraries. Without what it needs there is no target deb: make
 # package says why in one line (cmake/host.cmake writes it down), and the

@@ -56,7 +56,7 @@ readme_lines() {
     tr -d '\r' <"$2" | awk 'NR == FNR { want[++n] = $0; next } k < n && $0 == want[k + 1] { k++ }
         END { if (k < n) { print "  from: " want[k + 1]; exit 1 } }' "$tmp/lines" - ||
         fail "$(basename "$2") does not hold dist/README.in's lines for $1"
-    shared "$2" $(sed -n 's/^@\([a-z]*\)@$/\1/p' "$tmp/all")
+    shared "$2" $(LC_ALL=C sed -n 's/^@\([a-z]*\)@$/\1/p' "$tmp/all")
 }
 # shared README PART...: README holds each PART of the repository's README,
 # the text between <!-- PART --> and <!-- end -->, word for word, whatever
@@ -85,7 +85,7 @@ page() {
     dd=$(sed -n 's/^\.Dd //p' "$build/maxgap.1")
     tr -d '\r' <"$1" | sed '/^$/d' | tail -n 1 | grep -q "^maxgap $version  *$dd  *maxgap $version\$" ||
         fail "$(basename "$1") is not the text of this build's manual page: $(tail -n 1 "$1")"
-    ! grep -n '@[A-Z_]*@' "$1" || fail "$(basename "$1") holds what its template left to fill (above)"
+    ! LC_ALL=C grep -n '@[A-Z_]*@' "$1" || fail "$(basename "$1") holds what its template left to fill (above)"
 }
 # epoch: the time every artefact must carry, from a source other than
 # dist/epoch.sh: SOURCE_DATE_EPOCH, else the commit's time that git archive

@@ -11,10 +11,6 @@
 set -u
 src=$1 flags=$3
 . "$(dirname "$0")/harness.sh"
-# cached NAME: this build's NAME, as its cache holds it.
-cached() {
-    sed -n "s/^$1:[A-Z]*=//p" "$2/CMakeCache.txt"
-}
 cxx=$(cached CMAKE_CXX_COMPILER "$2") type=$(cached CMAKE_BUILD_TYPE "$2")
 cxxflags=$(cached CMAKE_CXX_FLAGS "$2") ldflags=$(cached CMAKE_EXE_LINKER_FLAGS "$2")
 b=$tmp/build p=$tmp/prefix

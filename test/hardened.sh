@@ -24,9 +24,6 @@ hardened() {
             { echo "FAIL: $t's objects without the canary, in $b:"; sed 's/^/  | /' "$tmp/bare"; fails=$((fails + 1)); }
     done
 }
-cached() {
-    sed -n "s/^$1:[A-Z]*=//p" "$2/CMakeCache.txt"
-}
 programs=maxgap
 ! objects "$build" maxgap-static >/dev/null || programs="maxgap maxgap-static"
 lane=$(cached MAXGAP_LANE "$build")

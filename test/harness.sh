@@ -15,6 +15,8 @@
 #                         the listing WANT; else the lines that differ
 #   image DIR             what DIR holds, a line each, for sametree: each
 #                         entry's type, mode and name, and each file's SHA-256
+#   cached NAME BUILD     the value of NAME in the cache of the build in the
+#                         folder BUILD
 #   wantcalls FILE...     each file's bytes on a line of their own, as strace
 #                         shows a write call's (-xx): the calls a test expects
 #   wantsplit FILE        the calls in which a terminal gets FILE's line: its
@@ -88,6 +90,11 @@ image() {
     (cd "$1" && { find . ! -name . -printf '%y %m %P\n'; find . -type f -exec sha256sum {} +; } | LC_ALL=C sort)
 }
 
+# In the C locale, whose [A-Z] holds every capital (tr_TR's holds no I).
+cached() {
+    LC_ALL=C sed -n "s/^$1:[A-Z]*=//p" "$2/CMakeCache.txt"
+}
+
 wantcalls() {
     for f; do od -An -v -t x1 "$f" | tr -d ' \n' | sed 's/../\\x&/g'; echo; done
 }
@@ -113,7 +120,7 @@ texts() {
     grep -qxF ".Os maxgap $2" "$3" || { echo "the manual page is not of maxgap $2"; return 1; }
     [ "$(head -n 1 "$4")" = "maxgap ($2) unstable; urgency=medium" ] ||
         { echo "the changelog's newest entry is not $2's"; return 1; }
-    ! grep -n '@[A-Z_]*@' "$3" "$4" || { echo "a text holds what its template left to fill (above)"; return 1; }
+    ! LC_ALL=C grep -n '@[A-Z_]*@' "$3" "$4" || { echo "a text holds what its template left to fill (above)"; return 1; }
 }
 
 made() {

@@ -474,6 +474,8 @@ if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
     want 2 install PREFIX="$p" && said "stopped at $p/bin/maxgap"
     as=
     [ ! -s "$tmp/full/list" ] || { sed 's/^/  | /' "$tmp/full/list" >"$tmp/log"; fail "a full disk left files (below)"; }
+else
+    echo "not root, or no mount namespace: a read-only prefix and a full disk are not tried"
 fi
 
 # The installed texts carry the date of dist/epoch.sh, with SOURCE_DATE_EPOCH
@@ -499,6 +501,8 @@ if [ -e "$top/.git" ]; then
         why=$(texts "$when" "$version" "$p/share/man/man1/maxgap.1" "$p/share/doc/maxgap/changelog") ||
         fail "after a commit: $why"
     want 0 uninstall PREFIX="$p"
+else
+    echo "not a clone: the texts after a commit are not tried"
 fi
 if [ -e "$top/.git" ] && [ "$(id -u)" = 0 ]; then
     chown -R 65534:65534 "$top"
@@ -507,6 +511,8 @@ if [ -e "$top/.git" ] && [ "$(id -u)" = 0 ]; then
         fail "root's install in another user's clone: $why"
     chown -R 0:0 "$top"
     want 0 uninstall PREFIX="$p"
+else
+    echo "not root, or not a clone: root's install in another user's built clone is not tried"
 fi
 # As root, in a clone that another user owns and has not built: stopped
 # before anything is written in it, saying how to build it.
@@ -519,12 +525,16 @@ if [ "$(id -u)" = 0 ]; then
     at=$top
     [ ! -e "$theirs/build" ] || fail "root's make install wrote build/ in another user's clone"
     row=dates
+else
+    echo "not root: root's install in another user's clone that is not built is not tried"
 fi
 if [ -e "$top/.git" ]; then
     touch "$top/doc/changelog.in"
     want 2 install PREFIX="$p" GIT_DIR="$tmp/nowhere" SOURCE_DATE_EPOCH= && said "git cannot read the commit time"
     [ ! -e "$p/share/man/man1/maxgap.1" ] || fail "a manual page installed with no date from git"
     want 0 uninstall PREFIX="$p"
+else
+    echo "not a clone: a clone whose git cannot be read is not tried"
 fi
 
 # CMake's own install, as packagers run it: cmake --install, with --prefix
