@@ -28,13 +28,13 @@ endif()
 install(CODE "${installer}")
 
 # The manual page and the changelog, dated (cmake/texts.cmake), made again
-# when what dates them may have changed: the commit, as git's HEAD and its
-# log show it (where git keeps them, as a worktree's are kept apart; asked
-# at the configure, quietly, else in .git/), a source archive's dist/commit,
-# or SOURCE_DATE_EPOCH, which the step source-date-epoch writes down, in the
-# file epoch, at each build, changing the file only when it changes. Nothing else asks git, so that a build that is
-# up to date asks it nothing: root's make install in a user's clone, which
-# git would refuse to read.
+# when what dates them may have changed: the commit, as git's HEAD and its log
+# show it (where git keeps them, as a worktree's are kept apart; asked at the
+# configure, quietly, else in .git/), a source archive's dist/commit, or
+# SOURCE_DATE_EPOCH, which the step source-date-epoch writes down, in the file
+# epoch, at each build, changing the file only when it changes. Nothing else
+# asks git, so that a build that is up to date asks it nothing: root's make
+# install in a user's clone, which git would refuse to read.
 set(texts_depends ${PROJECT_SOURCE_DIR}/doc/maxgap.1.in ${PROJECT_SOURCE_DIR}/doc/changelog.in
   ${PROJECT_SOURCE_DIR}/cmake/texts.cmake ${PROJECT_SOURCE_DIR}/dist/epoch.sh
   ${PROJECT_SOURCE_DIR}/CMakeLists.txt ${CMAKE_BINARY_DIR}/epoch ${PROJECT_SOURCE_DIR}/dist/commit)

@@ -29,12 +29,12 @@ foreach(row IN LISTS packages)
 endforeach()
 
 # What a test may need besides commands, each a name W whose W_missing is
-# empty when it is there, else says why a test that needs it is skipped:
-# each flavour's program (cmake/flavours.cmake), what make dist makes
-# (cmake/dist.cmake), the package (cmake/package.cmake), and, here, the
-# static program, a build that runs on this machine, a tree that is not a
-# Debian package's, and an optimised build for this machine's processor. The words are the variables so named,
-# wherever they are defined.
+# empty when it is there, else says why a test that needs it is skipped: each
+# flavour's program (cmake/flavours.cmake), what make dist makes
+# (cmake/dist.cmake), the package (cmake/package.cmake), and, here, the static
+# program, a build that runs on this machine, a tree that is not a Debian
+# package's, and an optimised build for this machine's processor. The words
+# are the variables so named, wherever they are defined.
 set(static_missing "")
 if(NOT TARGET maxgap-static)
   set(static_missing "no static program under the sanitizers")
