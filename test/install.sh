@@ -440,6 +440,15 @@ want 0 uninstall PREFIX="$p" && said "removed $p/bin/.maxgap.new" && said "remov
 [ -f "$p/share/doc/maxgap/.notes" ] || fail "make uninstall removed the user's .notes"
 grep -q notes "$tmp/log" && fail "make uninstall spoke of the user's .notes"
 rm -r "$p/share/doc/maxgap"
+# An install interrupted as it writes the program beside its place (an
+# install(1) that stops its caller once it has written): it stops, and
+# leaves nothing written beside.
+mkdir -p "$tmp/inway/fake"
+printf '#!/bin/sh\n/usr/bin/install "$@" && kill -INT $PPID && sleep 5\n' >"$tmp/inway/fake/install"
+chmod 755 "$tmp/inway/fake/install"
+want 2 install PREFIX="$p" PATH="$tmp/inway/fake:$PATH"
+[ -z "$(find "$p" -name '.*.new*')" ] || fail "an interrupted install left $(find "$p" -name '.*.new*')"
+want 0 uninstall PREFIX="$p" && gone "$p"
 # A folder of maxgap's own that may not be removed: its reason, the
 # system's.
 want 0 install PREFIX="$p"
