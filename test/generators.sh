@@ -4,7 +4,8 @@
 # (CMAKE_GENERATOR=Ninja make install), with this build's compiler, type,
 # flags and flavours: each in turn in the same folder, so that no path in
 # a program tells them apart, installs the same bytes; and the same make
-# again, with the build configured, compiles and links nothing.
+# again, with the build configured, compiles and links nothing (but for
+# Ninja in some folders, below).
 #   generators.sh SOURCE BUILD CMAKE_FLAGS
 #   (BUILD: this build, whose cache gives the compiler, type and flags;
 #   CMAKE_FLAGS: its flavours)
@@ -30,10 +31,24 @@ make_by() {
     fails=$((fails + 1))
     return 1
 }
+# Ninja (1.11) splits a header's path in the compiler's list of them at a
+# ', &, *, ? or ^, takes the pieces for files that are not there, and so
+# builds everything again at every build in a folder whose path holds one,
+# to the same bytes: there its second make is only said to build again.
+again=fails
+case $src$b in *[\'\&*?^]*) again=said ;; esac
 for g in "Unix Makefiles" Ninja; do
     rm -rf "$b" "$p"
     make_by "$g" CMAKE_FLAGS="$flags" && make_by "$g" || continue
-    ! grep -E '(Building|Linking) ' "$tmp/log" || { echo "FAIL $g: built again (above)"; fails=$((fails + 1)); }
+    if grep -qE '(Building|Linking) ' "$tmp/log"; then
+        if [ "$g" = Ninja ] && [ $again = said ]; then
+            echo "Ninja built again, in a folder whose path holds a ', &, *, ? or ^"
+        else
+            grep -E '(Building|Linking) ' "$tmp/log"
+            echo "FAIL $g: built again (above)"
+            fails=$((fails + 1))
+        fi
+    fi
     image "$p" >"$tmp/image-$g"
 done
 [ ! -f "$tmp/image-Ninja" ] || [ ! -f "$tmp/image-Unix Makefiles" ] ||
