@@ -143,6 +143,7 @@ cross:
 		$(call run_tests,$$b); \
 	done
 
-## clean      remove build/ (or BUILD), every build in it, the fuzz corpora among them
+## clean      remove build/, every build in it, the fuzz corpora among them
+## TARGET BUILD=DIR  any of these with the build in DIR, not build/ (CI: make check BUILD=build/clang)
 clean:
 	rm -rf "$(BUILD)"
