@@ -63,9 +63,12 @@ fi
 table=$(
     printf '%s\n' "0755 maxgap $bindir/maxgap" "0644 maxgap.1 $mandir/man1/maxgap.1" \
         "0644 LICENSE $docdir/copyright" "0644 changelog $docdir/changelog"
-    awk -v d="$datadir/maxgap/" '!/^#/ && NF == 3 { print "0644 " $1 "/" $3 " " d $1 "/" $3 }' "$src/cmake/flavours"
+    # The folder reaches awk by the environment, which takes no \ for an
+    # escape, as -v would.
+    d=$datadir/maxgap/ awk '!/^#/ && NF == 3 { print "0644 " $1 "/" $3 " " ENVIRON["d"] $1 "/" $3 }' \
+        "$src/cmake/flavours"
     out "- - $docdir/"
-    awk -v d="$datadir/maxgap/" '!/^#/ && NF == 3 { print "- - " d $1 "/" }' "$src/cmake/flavours"
+    d=$datadir/maxgap/ awk '!/^#/ && NF == 3 { print "- - " ENVIRON["d"] $1 "/" }' "$src/cmake/flavours"
     out "- - $datadir/maxgap/"
 )
 # row LINE: the table's LINE as mode, from and name, the name whatever it
