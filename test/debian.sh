@@ -75,8 +75,7 @@ EOF
     chmod 755 "$top/debian/rules"
     # As the packager's shell has it: none of the make that runs the tests.
     (cd "$top" && env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u BUILD -u CMAKE_FLAGS -u PREFIX -u DESTDIR \
-        -u DEB_BUILD_OPTIONS \
-        dpkg-buildpackage -us -uc -b) </dev/null >"$out/log" 2>&1 ||
+        -u DEB_BUILD_OPTIONS TMPDIR="$tmp" dpkg-buildpackage -us -uc -b) </dev/null >"$out/log" 2>&1 ||
         { echo "FAIL: dpkg-buildpackage failed, in $out/log:"; tail -n 40 "$out/log"; exit 1; }
     grep -q '^100% tests passed' "$out/log" || fail "dh ran no tests, or not all passed ($out/log)"
     got=$out/maxgap_${version}-1_$(dpkg --print-architecture).deb
@@ -98,7 +97,8 @@ EOF
     rm -rf "$top"
     ;;
 lint)
-    lintian --fail-on error "$out"/maxgap_*.deb >"$tmp/log" 2>&1 ||
+    # In a TMPDIR of the test's own: lintian leaves files in it.
+    TMPDIR=$tmp lintian --fail-on error "$out"/maxgap_*.deb >"$tmp/log" 2>&1 ||
         { echo "FAIL: lintian:"; sed 's/^/  | /' "$tmp/log"; fails=$((fails + 1)); }
     ;;
 *)
