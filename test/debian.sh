@@ -13,7 +13,7 @@
 #   makes, with its mode, each of the same bytes but the program, which
 #   Debian's flags compile; it is left in BUILD/debian/)
 #   debian.sh lint BUILD
-#   (lintian finds no error in it)
+#   (lintian finds no error or warning in it)
 set -u
 what=$1 build=$2
 . "$(dirname "$0")/harness.sh"
@@ -97,8 +97,11 @@ EOF
     rm -rf "$top"
     ;;
 lint)
-    # In a TMPDIR of the test's own: lintian leaves files in it.
-    TMPDIR=$tmp lintian --fail-on error "$out"/maxgap_*.deb >"$tmp/log" 2>&1 ||
+    # Errors and warnings, as CI lints make package's, but the one that any
+    # first upload gets, which closes no bug; in a TMPDIR of the test's own,
+    # since lintian leaves files in it.
+    TMPDIR=$tmp lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs \
+        "$out"/maxgap_*.deb >"$tmp/log" 2>&1 ||
         { echo "FAIL: lintian:"; sed 's/^/  | /' "$tmp/log"; fails=$((fails + 1)); }
     ;;
 *)
