@@ -25,9 +25,9 @@ foreach(field IN LISTS dist_fields)
 endforeach()
 # dist_made: what make dist must make, by kind (source, each flavour's zip,
 # linux, package), for its tests (dist/check.sh); and what they may need of
-# it, each a word of what a test needs (cmake/needs.cmake): release
-# (the source archive and SHA256SUMS), FLAVOUR-zip, and zips (either zip),
-# whose _missing says why it is not made. A zip holds the manual page as
+# it, each a word of what a test needs (cmake/needs.cmake): FLAVOUR-zip
+# and zips (either zip), whose _missing says why it is not made (the source
+# archive and SHA256SUMS are the native build's, the word native). A zip holds the manual page as
 # text, which mandoc makes. A build for another machine makes its Linux
 # archive alone, which the build for this machine ships (make cross). What
 # is left out is said with its reason, which is data: left_out() writes it
@@ -46,14 +46,13 @@ function(left_out what)
   set(dist_args ${dist_args} --left-out ${CMAKE_BINARY_DIR}/left-out/${n} PARENT_SCOPE)
 endfunction()
 if(CMAKE_CROSSCOMPILING)
-  set(release_missing "a build for another machine makes its Linux archive alone")
+  set(alone "a build for another machine makes its Linux archive alone")
   list(APPEND dist_args --linux-alone)
   foreach(f IN LISTS flavours)
-    set(${f}-zip_missing "${release_missing}")
+    set(${f}-zip_missing "${alone}")
   endforeach()
-  set(zips_missing "${release_missing}")
+  set(zips_missing "${alone}")
 else()
-  set(release_missing "")
   list(APPEND dist_made source)
   set(zip_made OFF)
   foreach(f IN LISTS flavours)

@@ -114,7 +114,7 @@ for kind in $(echo "$artefacts" | tr , ' '); do
 done
 
 case $what in
-source) # needs: release
+source) # needs: native
     # What git archive holds of the last commit in a clone, else every file
     # of the source folder, the same bytes; the commit's time in
     # dist/commit.
@@ -249,7 +249,7 @@ linux) # needs: static readelf
         echo "${shipped##*/}: as build/cross/$m made it"
     done
     ;;
-fixed) # needs: python3 release
+fixed) # needs: python3 native
     # What makes the bytes the same from build to build, in every artefact
     # and the package: every time in them, their compression's headers, the
     # members' owners, modes and order (fixed.py), and the texts' dates.
@@ -264,7 +264,7 @@ fixed) # needs: python3 release
     why=$(texts "$e" "$version" "$build/maxgap.1" "$build/changelog") || fail "$why"
     echo "dated $e: $(for f; do basename "$f"; done | tr '\n' ' ')"
     ;;
-sums) # needs: release
+sums) # needs: native
     # SHA256SUMS lists each artefact once, every one that had to be made
     # among them, and sha256sum -c passes.
     sed 's/^[0-9a-f]\{64\}  //' "$build/SHA256SUMS" | LC_ALL=C sort >"$tmp/listed"
