@@ -60,7 +60,7 @@ include(cmake/flavours.cmake)
 include(cmake/install.cmake)
 include(cmake/dist.cmake)
 
-# Two files for the Makefile and the scripts: flavours, a line for each
+# Two files for the Makefile and the scripts: built, a line for each
 # flavour built, its name; and why, a line for each of make dos, make
 # windows, make package and make dist that this build cannot make, the
 # target and why not, with which make stops in one line.
@@ -79,7 +79,7 @@ endif()
 if(dist_why)
   string(APPEND why "dist make dist: ${dist_why}\n")
 endif()
-file(WRITE ${CMAKE_BINARY_DIR}/flavours "${built}")
+file(WRITE ${CMAKE_BINARY_DIR}/built "${built}")
 file(WRITE ${CMAKE_BINARY_DIR}/why "${why}")
 
 option(BUILD_TESTING "Build the tests" ON)

@@ -1,7 +1,7 @@
 # The install: what make install puts (cmake/install.sh, the installer,
 # which names the files), the program, its manual page, the copyright and
 # the changelog, and the programs of the other flavours where they are
-# built, as the build folder's file flavours says (cmake/host.cmake). The
+# built, as the build folder's file built says (cmake/host.cmake). The
 # target installed builds them, and nothing else; the Debian package is made
 # from them (cmake/package.cmake). CMake's own install (cmake --install, and
 # make install or ninja install here) runs the same installer, with

@@ -20,7 +20,7 @@
 # fails is named, with a status of 1.
 #
 #   install.sh install BUILD [DIRS]   (PREFIX and DESTDIR from the
-#                                      environment; BUILD/flavours names the
+#                                      environment; BUILD/built names the
 #                                      flavours built)
 #   install.sh uninstall [DIRS]
 #   (DIRS: the build's folders, BUILD/dirs by default, a line NAME=FOLDER
@@ -159,7 +159,7 @@ files() {
         row "$line"
         case $from in
         -) continue ;;
-        */*) grep -qxF "${from%%/*}" "$build/flavours" || continue ;;
+        */*) grep -qxF "${from%%/*}" "$build/built" || continue ;;
         esac
         out "$line"
     done

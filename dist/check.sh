@@ -140,7 +140,7 @@ zips) # needs: zips unzip
     # package's description and its date, the programs of this build, the
     # LICENSE and the README's lines. Each flavour built has its zip among
     # what make dist must make.
-    for f in $(cat "$build/flavours"); do
+    for f in $(cat "$build/built"); do
         wanted "$f" || fail "the $f zip is not among what make dist must make ($artefacts)"
     done
     if wanted windows; then
@@ -295,10 +295,10 @@ package) # needs: package dpkg-deb readelf
     cmp -s "$u/share/doc/maxgap/copyright" "$src/LICENSE" || fail "the copyright is not the LICENSE"
     # The flavours built are the lines of the build's flavours.
     (cd "$u/share/maxgap" 2>/dev/null && find . -type f | sed 's|^\./||') >"$tmp/got"
-    [ "$(wc -l <"$tmp/got")" -eq "$(wc -l <"$build/flavours")" ] ||
+    [ "$(wc -l <"$tmp/got")" -eq "$(wc -l <"$build/built")" ] ||
         fail "the package holds $(wc -l <"$tmp/got") programs of other flavours, not one of each built"
     while read -r f; do
-        grep -qxF "${f%%/*}" "$build/flavours" && cmp -s "$u/share/maxgap/$f" "$build/$f" ||
+        grep -qxF "${f%%/*}" "$build/built" && cmp -s "$u/share/maxgap/$f" "$build/$f" ||
             fail "$f is not this build's"
     done <"$tmp/got"
     while IFS= read -r line; do
