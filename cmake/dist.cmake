@@ -25,15 +25,15 @@ foreach(field IN LISTS dist_fields)
 endforeach()
 # dist_made: what make dist must make, by kind (source, each flavour's zip,
 # linux, package), for its tests (dist/check.sh); and what they may need of
-# it, each a word of what a test needs (cmake/needs.cmake): FLAVOUR-zip
-# and zips (either zip), whose _missing says why it is not made (the source
-# archive and SHA256SUMS are the native build's, the word native). A zip holds the manual page as
-# text, which mandoc makes. A build for another machine makes its Linux
-# archive alone, which the build for this machine ships (make cross). What
-# is left out is said with its reason, which is data: left_out() writes it
-# to a file of its own in the build's left-out/, whose name the command is
-# given, so that nothing in it splits the command's arguments or a line of
-# the Makefile.
+# it, each a word of what a test needs (cmake/needs.cmake): FLAVOUR-zip and
+# zips (either zip), whose _missing says why it is not made (the source
+# archive and SHA256SUMS are the native build's, the word native). A zip holds
+# the manual page as text, which mandoc makes. A build for another machine
+# makes its Linux archive alone, which the build for this machine ships (make
+# cross). What is left out is said with its reason, which is data: left_out()
+# writes it to a file of its own in the build's left-out/, whose name the
+# command is given, so that nothing in it splits the command's arguments or a
+# line of the Makefile.
 set(dist_made)
 set(dist_depends maxgap texts)
 set(zips_missing "")

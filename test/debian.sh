@@ -23,7 +23,7 @@ case $what in
 package)
     src=$3 version=$4
     # make package, as a user types it, in this build.
-    deb=$( (cd "$src" && env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u CMAKE_FLAGS make package BUILD="$build") </dev/null 2>&1) ||
+    deb=$( (cd "$src" && $typed make package BUILD="$build") </dev/null 2>&1) ||
         { echo "FAIL: make package:"; printf '%s\n' "$deb"; exit 1; }
     deb=$(printf '%s\n' "$deb" | sed -n 's/^made //p')
     [ -f "$deb" ] || { echo "FAIL: make package named no package it made"; exit 1; }
@@ -36,17 +36,14 @@ package)
             [ "$n" = dpkg-deb ] || [ -e "$tmp/bin/$n" ] || ln -s "$f" "$tmp/bin/$n"
         done
     done
-    (cd "$src" && env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u CMAKE_FLAGS PATH="$tmp/bin" \
-        make package BUILD="$build") </dev/null >"$tmp/log" 2>&1 &&
+    (cd "$src" && $typed PATH="$tmp/bin" make package BUILD="$build") </dev/null >"$tmp/log" 2>&1 &&
         fail "make package without dpkg-deb: status 0"
     grep -q 'no dpkg-deb (Debian: dpkg)' "$tmp/log" && ! grep -q '^made ' "$tmp/log" ||
         { echo "FAIL: make package without dpkg-deb did not say so, or said it made the package:"
           sed 's/^/  | /' "$tmp/log"; fails=$((fails + 1)); }
     rm -rf "$out"
     top=$out/maxgap-$version
-    mkdir -p "$top/debian"
-    (cd "$src" && tar -cf - --exclude=./build .) | (cd "$top" && tar -xf -) ||
-        { echo "FAIL: no copy"; exit 1; }
+    copy "$src" "$top" && mkdir "$top/debian" || { echo "FAIL: no copy"; exit 1; }
     # The package's own texts, dated as make package's are.
     epoch=$(sh "$src/dist/epoch.sh" "$src") || exit 1
     maintainer=$(sed -n 's/^Maintainer: //p' "$build/deb.control")
@@ -74,8 +71,8 @@ EOF
     printf '#!/usr/bin/make -f\n%%:\n\tdh $@ --buildsystem=cmake\n' >"$top/debian/rules"
     chmod 755 "$top/debian/rules"
     # As the packager's shell has it: none of the make that runs the tests.
-    (cd "$top" && env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u BUILD -u CMAKE_FLAGS -u PREFIX -u DESTDIR \
-        -u DEB_BUILD_OPTIONS TMPDIR="$tmp" dpkg-buildpackage -us -uc -b) </dev/null >"$out/log" 2>&1 ||
+    (cd "$top" && $typed env -u DEB_BUILD_OPTIONS TMPDIR="$tmp" dpkg-buildpackage -us -uc -b) </dev/null \
+        >"$out/log" 2>&1 ||
         { echo "FAIL: dpkg-buildpackage failed, in $out/log:"; tail -n 40 "$out/log"; exit 1; }
     grep -q '^100% tests passed' "$out/log" || fail "dh ran no tests, or not all passed ($out/log)"
     got=$out/maxgap_${version}-1_$(dpkg --print-architecture).deb

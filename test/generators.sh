@@ -16,14 +16,11 @@ cxx=$(cached CMAKE_CXX_COMPILER "$2") type=$(cached CMAKE_BUILD_TYPE "$2")
 cxxflags=$(cached CMAKE_CXX_FLAGS "$2") ldflags=$(cached CMAKE_EXE_LINKER_FLAGS "$2")
 b=$tmp/build p=$tmp/prefix
 # make_by GENERATOR ARGS...: make install by GENERATOR, as the user types
-# it: none of the make that runs the tests is in its environment, neither
-# its own variables nor those it was given (make check CMAKE_FLAGS=...), nor
-# a packager's flags but this build's.
+# it, with no packager's flags but this build's.
 make_by() {
     g=$1
     shift
-    (cd "$src" && env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u BUILD -u CMAKE_FLAGS -u PREFIX -u DESTDIR \
-        -u CPPFLAGS -u CFLAGS -u VERBOSE \
+    (cd "$src" && $typed env -u CPPFLAGS -u CFLAGS \
         CMAKE_GENERATOR="$g" CXX="$cxx" CMAKE_BUILD_TYPE="$type" CXXFLAGS="$cxxflags" LDFLAGS="$ldflags" \
         timeout 600 make install BUILD="$b" PREFIX="$p" "$@") </dev/null >"$tmp/log" 2>&1 && return 0
     echo "FAIL $g: make install $*:"

@@ -15,6 +15,14 @@
 #                         the listing WANT; else the lines that differ
 #   image DIR             what DIR holds, a line each, for sametree: each
 #                         entry's type, mode and name, and each file's SHA-256
+#   copy SOURCE DIR       the tree SOURCE, but its build/, copied into DIR,
+#                         which is made
+#   $typed COMMAND...     COMMAND as a user types it: none of the make that
+#                         runs the tests is in its environment, neither its
+#                         variables nor those it was given (make check
+#                         BUILD=... CMAKE_FLAGS=...), nor PREFIX, DESTDIR or
+#                         a packager's VERBOSE, which has make print every
+#                         command
 #   cached NAME BUILD     the value of NAME in the cache of the build in the
 #                         folder BUILD
 #   wantcalls FILE...     each file's bytes on a line of their own, as strace
@@ -89,6 +97,14 @@ sametree() {
 image() {
     (cd "$1" && { find . ! -name . -printf '%y %m %P\n'; find . -type f -exec sha256sum {} +; } | LC_ALL=C sort)
 }
+
+copy() {
+    mkdir -p "$2" && (cd "$1" && tar -cf - --exclude=./build .) | (cd "$2" && tar -xf -)
+}
+
+# A command's words, not a function, so that a command that runs another
+# (setpriv, unshare) can run it.
+typed="env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u BUILD -u CMAKE_FLAGS -u PREFIX -u DESTDIR -u VERBOSE"
 
 # In the C locale, whose [A-Z] holds every capital (tr_TR's holds no I).
 cached() {

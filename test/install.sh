@@ -27,8 +27,7 @@ shift 5
 # Every path as the system finds it, as make install says it.
 tmp=$(cd -P "$tmp" && pwd -P)
 top="$tmp/the b=1 [copy]"
-mkdir "$top"
-(cd "$src" && tar -cf - --exclude=./build .) | (cd "$top" && tar -xf -) || { echo "FAIL: no copy"; exit 1; }
+copy "$src" "$top" || { echo "FAIL: no copy"; exit 1; }
 # The path from the top folder up to /, for a relative prefix.
 up=$(printf '%s\n' "$top" | sed 's|[^/][^/]*|..|g; s|^/||')
 installed="bin/maxgap share/man/man1/maxgap.1 share/doc/maxgap/copyright share/doc/maxgap/changelog $*"
@@ -41,10 +40,7 @@ noright=
 # types it, under the umask $mask, run by $as when it is set (a command or a
 # function that runs the rest: as a user without a right, or in a root of
 # the test's own), ends with STATUS; its
-# output in $tmp/log. None of the make that runs the tests is in its
-# environment, neither its own variables nor those it was given (make check
-# BUILD=... CMAKE_FLAGS=... hands them down), nor the VERBOSE of a
-# packager's build, which has every make print its commands.
+# output in $tmp/log ($typed, in the harness).
 # runs STATUS COMMAND...: the same for any command.
 at=$top mask=$(umask) as=
 umask=$mask
@@ -56,8 +52,7 @@ want() {
 runs() {
     w=$1
     shift
-    (umask "$mask" && cd "$at" && $as env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u BUILD -u CMAKE_FLAGS \
-        -u PREFIX -u DESTDIR -u VERBOSE timeout 300 "$@") </dev/null >"$tmp/log" 2>&1
+    (umask "$mask" && cd "$at" && $as $typed timeout 300 "$@") </dev/null >"$tmp/log" 2>&1
     s=$?
     [ "$s" = "$w" ] || fail "$*: status $s, not $w"
     [ "$s" = "$w" ]
@@ -527,7 +522,7 @@ fi
 # before anything is written in it, saying how to build it.
 if [ "$(id -u)" = 0 ]; then
     row=theirs theirs=$tmp/theirs
-    mkdir "$theirs" && (cd "$src" && tar -cf - --exclude=./build .) | (cd "$theirs" && tar -xf -) &&
+    copy "$src" "$theirs" &&
         chown -R 65534:65534 "$theirs"
     at=$theirs
     want 2 install PREFIX="$p" && said "and not built: build it as"

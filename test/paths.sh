@@ -15,8 +15,7 @@ said="holds a character that the build cannot take"
 stops() {
     d=$1
     shift
-    (cd "$d" && env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u BUILD -u CMAKE_FLAGS -u PREFIX -u DESTDIR "$@") \
-        </dev/null >"$tmp/log" 2>&1 && { echo "FAIL $d: $*: status 0"; fails=$((fails + 1)); return; }
+    (cd "$d" && $typed "$@") </dev/null >"$tmp/log" 2>&1 && { echo "FAIL $d: $*: status 0"; fails=$((fails + 1)); return; }
     # As CMake wraps it.
     tr '\n' ' ' <"$tmp/log" | tr -s ' ' >"$tmp/said"
     grep -qF "the path '$d" "$tmp/said" && grep -qF "$said" "$tmp/said" ||
@@ -24,8 +23,7 @@ stops() {
 }
 for c in '$' '"' ';' '#' '<' '>' ':' '|' "$(printf '\t')" '`' '[' '\'; do
     d=$tmp/a${c}b/maxgap
-    mkdir -p "$d"
-    (cd "$src" && tar -cf - --exclude=./build .) | (cd "$d" && tar -xf -) || exit 1
+    copy "$src" "$d" || exit 1
     [ "$c" = '\' ] || stops "$d" cmake -S . -B build
     stops "$d" make
     stops "$d" make
