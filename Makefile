@@ -65,17 +65,12 @@ setup:
 # one. The build makes the
 # program, its texts and the other flavours' programs, nothing else, and
 # nothing that is up to date.
-# As root, in a clone that another user owns and has not built, it stops
-# first: the build would leave root's files there, which the user could
-# neither build over nor clean.
+# As root, in a clone that another user owns, it builds nothing: where the
+# build is not up to date it stops first, saying so (cmake/theirs.sh).
 PREFIX ?= /usr/local
 export PREFIX
-stranger = $(shell [ "$$(id -u)" = 0 ] && [ ! -f "$(BUILD)/CMakeCache.txt" ] && \
-	o=$$(stat -c %U .) && [ "$$o" != root ] && echo "$$o")
 install:
-	$(if $(stranger),$(error this clone is $(stranger)'s and not built: build it as $(stranger) first (make), then make install))
-	@$(configure)
-	@$(compile) --target installed
+	@sh cmake/theirs.sh "$(BUILD)" || case $$? in 1) $(configure) && $(compile) --target installed ;; *) exit 2 ;; esac
 	@sh cmake/install.sh install "$(BUILD)"
 
 ## uninstall  remove maxgap's files from PREFIX (and DESTDIR), and its own folders

@@ -33,8 +33,9 @@ install(CODE "${installer}")
 # configure, quietly, else in .git/), a source archive's dist/commit, or
 # SOURCE_DATE_EPOCH, which the step source-date-epoch writes down, in the file
 # epoch, at each build, changing the file only when it changes. Nothing else
-# asks git, so that a build that is up to date asks it nothing: root's make
-# install in a user's clone, which git would refuse to read.
+# asks git. What dates them is written down, a line each, in the file
+# texts.depends, for root's make install in a user's clone, which builds
+# nothing there, and asks whether it is up to date (cmake/theirs.sh).
 set(texts_depends ${PROJECT_SOURCE_DIR}/doc/maxgap.1.in ${PROJECT_SOURCE_DIR}/doc/changelog.in
   ${PROJECT_SOURCE_DIR}/cmake/texts.cmake ${PROJECT_SOURCE_DIR}/dist/epoch.sh
   ${PROJECT_SOURCE_DIR}/CMakeLists.txt ${CMAKE_BINARY_DIR}/epoch ${PROJECT_SOURCE_DIR}/dist/commit)
@@ -65,7 +66,18 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/texts.stamp
 add_custom_target(texts ALL DEPENDS ${CMAKE_BINARY_DIR}/texts.stamp)
 add_dependencies(texts source-date-epoch)
 
-add_custom_target(installed)
+file(WRITE ${CMAKE_BINARY_DIR}/texts.depends "")
+foreach(f IN LISTS texts_depends)
+  file(APPEND ${CMAKE_BINARY_DIR}/texts.depends "${f}\n")
+endforeach()
+
+# Built by make, too, so that its stamp marks a build whole and up to date
+# for make install as root in a user's clone (cmake/theirs.sh).
+add_custom_target(installed ALL
+  COMMAND ${CMAKE_COMMAND} -E touch installed.stamp
+  BYPRODUCTS ${CMAKE_BINARY_DIR}/installed.stamp
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  VERBATIM)
 add_dependencies(installed maxgap texts)
 foreach(f IN LISTS flavours)
   if(${f}_built)

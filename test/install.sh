@@ -484,9 +484,10 @@ fi
 
 # The installed texts carry the date of dist/epoch.sh, with SOURCE_DATE_EPOCH
 # and without (each make here is given it, whatever the environment holds, as
-# a packager's build exports it); as root in a clone that another user owns, which git will not
-# read, an up-to-date build installs, with the texts the build dated; a
-# clone whose git cannot be read dates nothing.
+# a packager's build exports it); as root in a clone that another user owns,
+# which git will not read, an up-to-date build installs, with the texts the
+# build dated, and writes nothing there; one that is not up to date stops
+# first; a clone whose git cannot be read dates nothing.
 row=dates
 p=$tmp/dates/p
 for epoch in 1700000000 ""; do
@@ -508,26 +509,46 @@ if [ -e "$top/.git" ]; then
 else
     echo "not a clone: the texts after a commit are not tried"
 fi
+# rootless: nothing in the clone here is root's.
+rootless() {
+    [ -z "$(find "$at" -user 0 | head -n 1)" ] || fail "root's make install wrote in another user's clone"
+}
 if [ -e "$top/.git" ] && [ "$(id -u)" = 0 ]; then
     chown -R 65534:65534 "$top"
     want 0 install PREFIX="$p" SOURCE_DATE_EPOCH=
     why=$(texts "$when" "$version" "$p/share/man/man1/maxgap.1" "$p/share/doc/maxgap/changelog") ||
         fail "root's install in another user's clone: $why"
-    chown -R 0:0 "$top"
+    rootless
     want 0 uninstall PREFIX="$p"
+    # Not up to date: a file changed (a pull), or another date asked for.
+    touch "$top/scan/main.cpp"
+    want 2 install PREFIX="$p" SOURCE_DATE_EPOCH= &&
+        said "and scan/main.cpp changed after its build: build it as nobody first (make), then make install"
+    rootless
+    touch -r "$top/doc/changelog.in" "$top/scan/main.cpp"
+    want 2 install PREFIX="$p" SOURCE_DATE_EPOCH=1 && said "build it as nobody first (make SOURCE_DATE_EPOCH='1')"
+    rootless
+    gone "$p"
+    chown -R 0:0 "$top"
 else
     echo "not root, or not a clone: root's install in another user's built clone is not tried"
 fi
-# As root, in a clone that another user owns and has not built: stopped
-# before anything is written in it, saying how to build it.
+# As root, in a clone that another user owns and has not built, or has only
+# run (make run, the quick start): stopped before anything is written in it,
+# saying how to build it.
 if [ "$(id -u)" = 0 ]; then
     row=theirs theirs=$tmp/theirs
     copy "$src" "$theirs" &&
         chown -R 65534:65534 "$theirs"
     at=$theirs
-    want 2 install PREFIX="$p" && said "and not built: build it as"
-    at=$top
+    want 2 install PREFIX="$p" && said "and make has not built it: build it as"
     [ ! -e "$theirs/build" ] || fail "root's make install wrote build/ in another user's clone"
+    chown -R 0:0 "$theirs"
+    want 0 run SOURCE_DATE_EPOCH=
+    chown -R 65534:65534 "$theirs"
+    want 2 install PREFIX="$p" SOURCE_DATE_EPOCH= && said "and make has not built it: build it as"
+    rootless
+    at=$top
     row=dates
 else
     echo "not root: root's install in another user's clone that is not built is not tried"
