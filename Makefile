@@ -121,7 +121,7 @@ package dist dos windows: configured
 
 ## cross      build and test on other machines, under qemu-user, in build/cross/MACHINE/
 # Linux on each machine that has a toolchain file in cmake/machines/, named
-# as the GNU toolchain names it, with Debian's cross compilers (CROSS="aarch64
+# as the archives name it, with Debian's cross compilers (CROSS="aarch64
 # i686" for some). Each build's tests make and check its Linux archive, which
 # make dist then ships. MAXGAP.COM and maxgap.exe are left to the native
 # build. A toolchain file is given to a build folder's first configure only:

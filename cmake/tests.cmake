@@ -282,8 +282,8 @@ shell_test(generators NEEDS native ninja TIMEOUT 900 SH ${PROJECT_SOURCE_DIR}/te
 # The release: make dist, as the test that the others stand on, then the
 # checks of dist/check.sh over what it made, each a test of its own, which
 # need what it needs. The static program carries the C library's start-up:
-# 0.4 to 0.9 MB on x86_64 and the machines of cmake/machines/, measured
-# 2026-12-24, under a ceiling of 1 MiB.
+# 0.4 to 0.9 MB on x86_64 and the machines of cmake/machines/ (0.37 MB on
+# armhf, 2027-01-05), measured 2026-12-24, under a ceiling of 1 MiB.
 set(max_static_bytes 1048576)
 # The Linux archive's program must be a static PIE where the C library has
 # the start-up for one (rcrt1.o), as the compiler finds it: asked apart from
@@ -295,6 +295,9 @@ set(pie_wanted OFF)
 if(IS_ABSOLUTE "${rcrt1}" AND EXISTS "${rcrt1}")
   set(pie_wanted ON)
 endif()
+# The README's table of machines, its rows and this build's (test/machines.sh).
+shell_test(doc.machines NEEDS dpkg-architecture SH ${PROJECT_SOURCE_DIR}/test/machines.sh
+  ${PROJECT_SOURCE_DIR} ${linux_machine} ${CMAKE_LIBRARY_ARCHITECTURE} ${MAXGAP_LANE} ${pie_wanted})
 shell_test(dist.make NEEDS python3 SETUP dist TIMEOUT 900
   COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target dist)
 list(JOIN dist_made "," artefacts)

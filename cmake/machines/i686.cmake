@@ -1,3 +1,3 @@
-# Linux on i686 (Debian: i386): 32-bit x86.
+# Linux on i686: 32-bit x86.
 set(cross_qemu qemu-i386)
 include(${CMAKE_CURRENT_LIST_DIR}/../cross.cmake)
