@@ -60,7 +60,10 @@ endif()
 # is missing, each reason as it stands, the packages of the missing commands
 # named at its end, "(Debian: PACKAGE...)", as every reason that a
 # package would take away names it. Any other word stops the configure: a
-# test must not be skipped for want of a word misspelt.
+# test must not be skipped for want of a word misspelt. A command in the
+# list MAXGAP_HIDE is taken as missing, as if its package were removed: the
+# test of the README's table of what each missing tool skips
+# (test/missing.sh) configures a build so.
 function(needs why_var for)
   set(why "")
   set(said)
@@ -77,7 +80,7 @@ function(needs why_var for)
         unset(${found} CACHE)
       endif()
       find_program(${found} ${w})
-      if(NOT ${found})
+      if(NOT ${found} OR w IN_LIST MAXGAP_HIDE)
         set(missing "no ${w}")
         list(APPEND packages ${package_of_${w}})
       endif()

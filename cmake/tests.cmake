@@ -247,9 +247,13 @@ shell_test(doc.lint NEEDS mandoc COMMAND mandoc -Tlint -W warning ${CMAKE_BINARY
 # (test/install.sh).
 set(installed)
 set(flavour_flags)
+set(flavour_args)
 foreach(f IN LISTS flavours)
   string(TOUPPER ${f} name)
   list(APPEND flavour_flags -DWITH_${name}=${${f}_built})
+  if(DEFINED WITH_${name})
+    list(APPEND flavour_args -DWITH_${name}=${WITH_${name}})
+  endif()
   if(${f}_built)
     list(APPEND installed share/maxgap/${f}/${${f}_program})
   endif()
@@ -264,6 +268,12 @@ if(uid STREQUAL 0)
 endif()
 shell_test(install NEEDS ${install_needs} TIMEOUT 900 SH ${PROJECT_SOURCE_DIR}/test/install.sh
   ${PROJECT_SOURCE_DIR} ${data} ${PROJECT_VERSION} ${MAXGAP_PREVIOUS_RELEASE} ${flavour_flags} ${installed})
+
+# The README's table of what each missing tool takes away, against a build
+# configured as this one, with each tool hidden in turn (test/missing.sh).
+shell_test(doc.missing NEEDS native SH ${PROJECT_SOURCE_DIR}/test/missing.sh ${PROJECT_SOURCE_DIR}
+  -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE} -DCMAKE_C_COMPILER=${CMAKE_C_COMPILER}
+  -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS}" ${flavour_args})
 
 # The characters that a folder's path may not hold, refused in one message
 # (test/paths.sh).
