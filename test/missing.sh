@@ -8,8 +8,10 @@
 # backticks, outside parentheses, those after "as root only:" skipped only
 # as root; and what make dist leaves out, "everything" where it stops, the
 # items split at commas, the cell ending at a ":", parentheses left out. A
-# row of a command that takes nothing away fails too. A command that is
-# missing here already is passed over, saying so.
+# test or an item that this build leaves out already, for another reason
+# (a Debian package's build packages nothing itself), is taken as taken
+# away; a row that names what is neither fails. A command that is missing
+# here already is passed over, saying so.
 #   missing.sh SOURCE CMAKE_ARG...
 set -u
 src=$1
@@ -87,23 +89,20 @@ for c in "" $commands; do
     esac
     tests=$(printf '%s\n' "$row" | cut -f 2) root=$(printf '%s\n' "$row" | cut -f 3)
     [ "$uid" != 0 ] || tests="$tests $root"
-    if [ -z "$took$left" ]; then
-        [ -z "$(echo $tests)$(printf '%s\n' "$row" | cut -f 4)" ] ||
-            fail "the README's row of $c says it takes away what it does not"
-        continue
-    fi
+    items=$(printf '%s\n' "$row" | cut -f 4 | tr ';' '\n')
+    [ -n "$row$took$left" ] || continue
     [ -n "$row" ] || {
         fail "without $c, $(echo $took) skipped, and make dist leaves out '$left': the README's table has no row for it"
         continue
     }
-    [ "$(printf '%s\n' "$row" | cut -f 4)" = "$left" ] ||
-        fail "without $c, make dist leaves out '$left', not what the README's row says: '$(printf '%s\n' "$row" | cut -f 4)'"
-    # Each name of the row names a test skipped, and each test skipped is
-    # named; one skipped only as root is not skipped as a user.
+    # Each test and each item of the row is taken away by its absence, or
+    # by something else already, and all it takes away the row names; one
+    # skipped only as root is not skipped as a user.
+    base=$(cat "$tmp/skipped.all")
     set -f
     for g in $tests; do
         found=
-        for t in $took; do
+        for t in $took $base; do
             case $t in $g) found=1 ;; esac
         done
         [ -n "$found" ] || fail "the README's row of $c names $g, which its absence does not skip"
@@ -116,5 +115,14 @@ for c in "" $commands; do
         [ -n "$found" ] || fail "without $c, $t is skipped, which the README's row of it does not name"
     done
     set +f
+    printf '%s\n' "$items" | while IFS= read -r i; do
+        [ -z "$i" ] || grep -qxF -- "$i" "$tmp/left" ||
+            echo "FAIL: the README's row of $c says make dist leaves out $i, which it does not without it"
+    done >"$tmp/wrong"
+    printf '%s\n' "$left" | tr ';' '\n' | while IFS= read -r i; do
+        [ -z "$i" ] || printf '%s\n' "$items" | grep -qxF -- "$i" ||
+            echo "FAIL: without $c, make dist leaves out $i, which the README's row of it does not say"
+    done >>"$tmp/wrong"
+    [ ! -s "$tmp/wrong" ] || { cat "$tmp/wrong"; fails=$((fails + $(wc -l <"$tmp/wrong"))); }
 done
 verdict
