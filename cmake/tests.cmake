@@ -237,6 +237,10 @@ add_test(NAME core.headers COMMAND sh ${PROJECT_SOURCE_DIR}/test/freestanding.sh
 # The examples of the README and the manual page, run.
 shell_test(doc.examples NEEDS python3 SH ${PROJECT_SOURCE_DIR}/doc/examples.sh $<TARGET_FILE:maxgap>
   ${PROJECT_SOURCE_DIR}/README.md ${CMAKE_BINARY_DIR}/maxgap.1 ${data}/sample.in ${data}/sample.out)
+# The changelog's entries, against this version and the previous release
+# (test/changelog.sh).
+add_test(NAME doc.changelog COMMAND sh ${PROJECT_SOURCE_DIR}/test/changelog.sh ${PROJECT_SOURCE_DIR}
+  ${PROJECT_VERSION} ${MAXGAP_PREVIOUS_RELEASE})
 # The manual page, as mandoc's linter sees it (MANDOC: cmake/dist.cmake),
 # warnings and worse: its one remark of style is on the name and version it
 # gives in .Os, which a page of a BSD system's own would leave to the system.

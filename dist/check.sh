@@ -179,8 +179,16 @@ zips) # needs: zips unzip
         tr -d '\r' <"$tmp/dos/DOC/MAXGAP/LICENSE.TXT" | cmp -s - "$src/LICENSE" || fail "LICENSE.TXT is not the LICENSE"
         readme_lines dos "$tmp/dos/DOC/MAXGAP/README.TXT"
         page "$tmp/dos/DOC/MAXGAP/MAXGAP.TXT"
-        # The description: Begin3, its fields, End.
-        tr -d '\r' <"$tmp/dos/APPINFO/MAXGAP.LSM" | sed 's/:  */:/' >"$tmp/lsm"
+        # The description: Begin3, its fields in the order DOS packages give
+        # them, each value in one column, a space after the longest name, End.
+        tr -d '\r' <"$tmp/dos/APPINFO/MAXGAP.LSM" >"$tmp/lsm.raw"
+        sed 's/:.*//' "$tmp/lsm.raw" >"$tmp/lsm.got"
+        printf '%s\n' Begin3 Title Version Entered-date Description Keywords Author Maintained-by Platforms \
+            Copying-policy End >"$tmp/lsm.want"
+        sametree "MAXGAP.LSM's fields, in order" "$tmp/lsm.got" "$tmp/lsm.want"
+        [ "$(awk '/:/ { match($0, /^[^:]*: +/); print RLENGTH }' "$tmp/lsm.raw" | sort -u)" = 16 ] ||
+            fail "MAXGAP.LSM's values do not all begin in column 17, a space after Copying-policy:"
+        sed 's/:  */:/' "$tmp/lsm.raw" >"$tmp/lsm"
         day=$(date -u -d "@$(epoch)" +%Y-%m-%d)
         for field in "Title:maxgap" "Version:$version" "Entered-date:$day" "Platforms:DOS" \
             "Copying-policy:MIT"; do

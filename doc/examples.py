@@ -5,7 +5,8 @@ status) or K.script (a block that reads pairs.txt). With --archive, takes
 the sessions out of an archive's README (dist/check.sh): each a block of
 lines indented by two spaces whose first begins with PROMPT, into
 OUT/commands (the lines after PROMPT) and OUT/said (the others, what the
-commands print).
+commands print); a line that begins with PROMPT in any other place stops
+it.
 
   examples.py README MANUAL OUT
   examples.py --archive PROMPT README OUT
@@ -36,6 +37,12 @@ if sys.argv[1] == "--archive":
         lines = [line[2:] for line in b.splitlines()]
         if lines[0].startswith(prompt):
             pairs += session(lines, prompt)
+    # Every line that begins with PROMPT, however indented, is a command
+    # taken: a block that changed its form must not drop its commands.
+    typed = re.findall(rf"^ *{re.escape(prompt)}(.*)$", text, re.M)
+    lost = [c for c in typed if c not in [cmd for cmd, _ in pairs]]
+    if lost:
+        sys.exit(f"examples.py: {readme}: a command in no session of two-space indented lines: {lost[0]}")
     with open(f"{out}/commands", "w") as f:
         f.write("".join(cmd + "\n" for cmd, _ in pairs))
     with open(f"{out}/said", "w") as f:
