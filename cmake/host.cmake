@@ -1,7 +1,8 @@
 # What a build on a POSIX host makes besides the program: the program again,
 # linked statically, for the Linux archives; the programs of the other
-# flavours beside it (cmake/flavours.cmake), installation and the Debian
-# package (cmake/install.cmake), the archives of make dist (cmake/dist.cmake),
+# flavours beside it (cmake/flavours.cmake), the dated texts
+# (cmake/texts.cmake), installation and the Debian package
+# (cmake/install.cmake), the archives of make dist (cmake/dist.cmake),
 # and the tests (cmake/tests.cmake).
 
 # maxgap-static: the program linked statically and stripped, so that it runs
@@ -57,6 +58,7 @@ target_link_options(maxgap PRIVATE -Wl,--as-needed)
 
 include(cmake/needs.cmake)
 include(cmake/flavours.cmake)
+include(cmake/texts.cmake)
 include(cmake/install.cmake)
 include(cmake/dist.cmake)
 

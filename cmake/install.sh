@@ -117,7 +117,9 @@ where() {
         dest=$(physical "$dest") || { say "DESTDIR $dest: nothing done"; exit 1; }
         dest=${dest%/}
     fi
-    root=$(physical "$dest$p") || { say "PREFIX $root: nothing done"; exit 1; }
+    what=PREFIX
+    [ -z "$dest" ] || what="DESTDIR and PREFIX, joined,"
+    root=$(physical "$dest$p") || { say "$what $root: nothing done"; exit 1; }
     root=${root%/}
     inside "$root" || { say "PREFIX '$PREFIX' leads out of DESTDIR '$DESTDIR': nothing done"; exit 1; }
 }

@@ -32,8 +32,9 @@ endforeach()
 # empty when it is there, else says why a test that needs it is skipped: each
 # flavour's program (cmake/flavours.cmake), what make dist makes
 # (cmake/dist.cmake), the package (cmake/package.cmake), and, here, the static
-# program, a build that runs on this machine, a tree that is not a Debian
-# package's, and an optimised build for this machine's processor. The words
+# program, a build that runs on this machine, root, a clone, a tree that is
+# not a Debian package's, and an optimised build for this machine's
+# processor. The words
 # are the variables so named, wherever they are defined.
 set(static_missing "")
 if(NOT TARGET maxgap-static)
@@ -42,6 +43,26 @@ endif()
 set(native_missing "")
 if(CMAKE_CROSSCOMPILING)
   set(native_missing "only in the build for the machine it runs on")
+endif()
+# What only root may do: install into /, and mount a read-only or a full
+# folder over a prefix, in a mount namespace of its own.
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND unshare -m true RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+set(root_missing "")
+if(NOT uid STREQUAL 0)
+  set(root_missing "only as root")
+elseif(NOT status EQUAL 0)
+  set(root_missing "only where root may make a mount namespace (unshare -m)")
+endif()
+# A clone of the repository, .git at the top of the tree, that holds the
+# previous release's commit.
+execute_process(COMMAND git -C ${PROJECT_SOURCE_DIR} cat-file -e "${MAXGAP_PREVIOUS_RELEASE}^{commit}"
+  RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+set(clone_missing "")
+if(NOT EXISTS ${PROJECT_SOURCE_DIR}/.git)
+  set(clone_missing "only in a clone of the repository (.git at the top of the tree)")
+elseif(NOT status EQUAL 0)
+  set(clone_missing "only in a clone that holds the previous release, ${MAXGAP_PREVIOUS_RELEASE}")
 endif()
 # A tree with a debian/ of its own is a Debian package's build: the test
 # that writes a debian/ of its own and builds the package would build it

@@ -247,8 +247,9 @@ add_test(NAME doc.changelog COMMAND sh ${PROJECT_SOURCE_DIR}/test/changelog.sh $
 shell_test(doc.lint NEEDS mandoc COMMAND mandoc -Tlint -W warning ${CMAKE_BINARY_DIR}/maxgap.1)
 
 # make install and make uninstall, as a user types them, in a copy of the
-# tree with a build of its own of the flavours this one makes
-# (test/install.sh).
+# tree with a build of its own of the flavours this one makes, in four parts
+# that run side by side (test/install.sh): install.user, install.root,
+# install.theirs and install.clone.
 set(installed)
 set(flavour_flags)
 set(flavour_args)
@@ -266,11 +267,10 @@ list(JOIN flavour_flags " " flavour_flags)
 # As root it takes away, with setpriv, the powers that pass over a folder's
 # mode, to try what a user may not do; a user needs no such help.
 set(install_needs native man)
-execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(uid STREQUAL 0)
   list(APPEND install_needs setpriv)
 endif()
-shell_test(install NEEDS ${install_needs} TIMEOUT 900 SH ${PROJECT_SOURCE_DIR}/test/install.sh
+script_tests(install ${PROJECT_SOURCE_DIR}/test/install.sh NEEDS ${install_needs} TIMEOUT 900 ARGS
   ${PROJECT_SOURCE_DIR} ${data} ${PROJECT_VERSION} ${MAXGAP_PREVIOUS_RELEASE} ${flavour_flags} ${installed})
 
 # The README's table of what each missing tool takes away, against a build

@@ -354,6 +354,14 @@ windows-readme) # needs: python3 windows-zip unzip wine /usr/lib/wine/wine64
     st=$?
     tr -d '\r' <"$tmp/out" >"$tmp/got"
     expect "the README's session" "$tmp/got" "$tmp/said" $st 0
+    if ! cmp -s "$tmp/got" "$tmp/said"; then
+        # Once in many runs a line was missing (15 0 for 15 15 0): the
+        # session again, each command followed by its status, and what wine
+        # said, for the cause.
+        { printf '@ECHO OFF\r\n'; sed 's/$/\r\necho [%ERRORLEVEL%]\r/' "$tmp/commands"; } >"$top/AGAIN.BAT"
+        (cd "$top" && $wine cmd /c AGAIN.BAT) 2>&1 </dev/null | sed 's/^/  again | /'
+        sed 's/^/  wine said | /' "$tmp/err"
+    fi
     echo "$(wc -l <"$tmp/commands") commands of README.txt, run in cmd"
     ;;
 dos-readme) # needs: python3 dos-zip unzip dosbox

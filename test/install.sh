@@ -1,28 +1,19 @@
 #!/bin/sh
 # make install and make uninstall as users type them, from the top folder of
 # a copy of this tree, whose own build/ it is (the user's is never touched),
-# in the orders users type them. First, over each prefix of the table:
-# installed twice, the files the README lists are there, with install(1)'s
-# modes whatever the umask, and the program runs; the user adds files of
-# their own, in the folders the install made and beside them; uninstalled by
-# the same PREFIX and DESTDIR, every file the install put is gone, every
-# file of the user's stays, and so does every folder but maxgap's own when
-# they are empty (the default PREFIX among them, under DESTDIR). Then, as
-# root, PREFIX=/ in a root of the test's own; then the sequences: two
-# prefixes, an install that stopped half way, the previous release's install
-# and its build folder after a checkout of this one, links where maxgap's
-# folders were, a dangling link in a file's place, what is refused, no right
-# to remove, the texts' dates (root's install in a user's clone among them,
-# built and not), and make clean before make uninstall; and make dos and
-# make windows where their programs are not built, and an install without
-# them. Every make has a time limit: none may hang. A failing make says why,
-# and its status is 2, make's own.
-#   install.sh SOURCE TESTDATA VERSION PREVIOUS CMAKE_FLAGS [FILE...]
+# in the orders users type them, in four parts, each a test of its own (a
+# label of the case statement below, what it needs on its line;
+# cmake/tests.cmake): user, what any user may do; root, what only root may;
+# theirs, root's install in a clone that another user owns; clone, what
+# needs this tree's git history. Every make has a time limit: none may
+# hang. A failing make says why, and its status is 2, make's own.
+#   install.sh PART SOURCE TESTDATA VERSION PREVIOUS CMAKE_FLAGS [FILE...]
 #   (PREVIOUS: the previous release's commit; CMAKE_FLAGS: the flavours this
-#   build makes; FILE: what they install)
+#   build makes, given to each copy's first configure; FILE: what they
+#   install)
 set -u
-src=$1 data=$2 version=$3 release=$4 flags=$5
-shift 5
+what=$1 src=$2 data=$3 version=$4 release=$5 flags=$6
+shift 6
 . "$(dirname "$0")/harness.sh"
 # Every path as the system finds it, as make install says it.
 tmp=$(cd -P "$tmp" && pwd -P)
@@ -60,6 +51,16 @@ runs() {
 fail() {
     echo "FAIL $row: $*"
     sed 's/^/  | /' "$tmp/log"
+    # A tool that a configure did not find (CMAKE_AR-NOTFOUND, once in many
+    # runs, in the DOS build): what each build's cache holds of its tools and
+    # PATH, for the cause.
+    if grep -q -e '-NOTFOUND' "$tmp/log"; then
+        echo "  | PATH=$PATH"
+        find "$at" -name CMakeCache.txt | while IFS= read -r c; do
+            echo "  | $c:"
+            grep -E '^(CMAKE_(AR|RANLIB|LINKER|CXX_COMPILER|ASM_COMPILER)|_CMAKE_TOOLCHAIN)[A-Z_]*:' "$c" | sed 's/^/  |   /'
+        done
+    fi
     fails=$((fails + 1))
 }
 said() {
@@ -76,135 +77,155 @@ gone() {
     done
 }
 
-# The first install of a fresh copy builds what it installs, and nothing
-# else: no test, nor the benchmark's generator, nor the helpers of the DOS
-# program's tests. A packager's CPPFLAGS (dpkg-buildflags) are compiled
-# with, as CXXFLAGS are.
-row=fresh
-want 0 install PREFIX="$tmp/fresh" CMAKE_FLAGS="$flags" CPPFLAGS=-DMAXGAP_PACKAGERS_CPPFLAG \
-    CXXFLAGS=-DMAXGAP_PACKAGERS_CXXFLAG || exit 1
-for t in gen unit-word unit-byte maxgap-static dos/screen dos/leave dos/blocks dos/SCREEN.COM dos/LEAVE.COM \
-    dos/BLOCKS.COM; do
-    [ ! -e "$top/build/$t" ] || fail "make install built $t"
-done
-# The compile lines, where either generator keeps them.
-for f in CPPFLAG CXXFLAG; do
-    cat "$top/build/CMakeFiles/maxgap.dir/flags.make" "$top/build/build.ninja" 2>/dev/null |
-        grep -q -e "-DMAXGAP_PACKAGERS_$f" || fail "${f}S are not compiled with"
-done
-want 0 uninstall PREFIX="$tmp/fresh"
-# A skip's reason from an earlier configure is gone at the next.
-echo stale >"$top/build/skips/stale"
-want 0 configured CMAKE_FLAGS="$flags"
-[ ! -e "$top/build/skips/stale" ] || fail "the configure kept an earlier configure's skip"
-# PREFIX in the environment, as make takes it.
-row=environment
-p=$tmp/environment/p
-runs 0 env PREFIX="$p" make install && [ -f "$p/bin/maxgap" ] || fail "PREFIX from the environment is not installed into"
-runs 0 env PREFIX="$p" make uninstall && gone "$p"
-# Another build folder, BUILD, of the other lane: its program is the one
-# installed, and make clean BUILD= removes it alone.
-row=build
-p=$tmp/build/p
-want 0 install PREFIX="$p" BUILD=other CMAKE_FLAGS="-DBUILD_TESTING=OFF -DMAXGAP_LANE=byte $flags" &&
-    cmp -s "$p/bin/maxgap" "$top/other/maxgap" && ! cmp -s "$p/bin/maxgap" "$top/build/maxgap" ||
-    fail "make install BUILD=other did not install other's program"
-want 0 uninstall PREFIX="$p" BUILD=other && gone "$p"
-want 0 clean BUILD=other
-[ ! -e "$top/other" ] && [ -f "$top/build/maxgap" ] || fail "make clean BUILD=other did not remove other alone"
-
-# expand PATH: a path of the table below, in the row whose folder is $base.
-expand() {
-    p=$(printf '%s\n' "$1" | sed 's/%/ /g')
-    case $p in
-    rel:@*) printf '%s\n' "$up$base${p#rel:@}" ;;
-    @*) printf '%s\n' "$base${p#@}" ;;
-    *) printf '%s\n' "$p" ;;
-    esac
+# rootless: nothing in the clone here is root's.
+rootless() {
+    [ -z "$(find "$at" -user 0 | head -n 1)" ] || fail "root's make install wrote in another user's clone"
 }
 
-# ROW  PREFIX ("-" for none: the default)  DESTDIR ("-" for none)  WHAT IS
-# THERE BEFORE, or the umask. In a path, @ is $tmp/ROW, % a space, and rel:
-# makes it relative to the top folder.
-while read -r row prefix destdir there; do
-    base=$tmp/$row
-    mkdir -p "$base"
-    set --
-    if [ "$prefix" = - ]; then
-        prefix=/usr/local
-    else
-        prefix=$(expand "$prefix")
-        set -- PREFIX="$prefix"
-    fi
-    root=$prefix
-    if [ "$destdir" != - ]; then
-        destdir=$(expand "$destdir")
-        set -- "$@" DESTDIR="$destdir"
-        root=${destdir%/}$prefix
-    fi
-    case $root in /*) ;; *) root=$top/$root ;; esac
-    mask=$umask
-    case $there in
-    folders)
-        mkdir -p "$root/bin" "$root/share/man" "$root/share/doc/other"
-        echo theirs >"$root/share/doc/other/README"
-        ;;
-    bin-link)
-        mkdir -p "$root" "$base/elsewhere"
-        ln -s ../elsewhere "$root/bin"
-        ;;
-    umask*) mask=${there#umask} ;;
-    esac
-    tree "$base" >"$tmp/before"
-
-    want 0 install "$@" && want 0 install "$@" || continue
-    root=$(cd -P "$root" && pwd -P)
-    r=${root#"$base"/}
-    for f in $installed; do
-        [ -f "$root/$f" ] || fail "make install put no $f"
+case $what in
+user)
+    # First, over each prefix of the table: installed twice, the files the
+    # README lists are there, with install(1)'s modes whatever the umask,
+    # and the program runs; the user adds files of their own, in the
+    # folders the install made and beside them; uninstalled by the same
+    # PREFIX and DESTDIR, every file the install put is gone, every file of
+    # the user's stays, and so does every folder but maxgap's own when they
+    # are empty (the default PREFIX among them, under DESTDIR). Then the
+    # sequences: two prefixes, an install that stopped half way, links where
+    # maxgap's folders were, a dangling link in a file's place, what is
+    # refused, no right to remove, what the system refuses, the texts'
+    # dates, CMake's own install, and make clean before make uninstall; and
+    # make dos and make windows where their programs are not built, and an
+    # install without them.
+    # The first install of a fresh copy builds what it installs, and nothing
+    # else: no test, nor the benchmark's generator, nor the helpers of the DOS
+    # program's tests. A packager's CPPFLAGS (dpkg-buildflags) are compiled
+    # with, as CXXFLAGS are.
+    row=fresh
+    want 0 install PREFIX="$tmp/fresh" CMAKE_FLAGS="$flags" CPPFLAGS=-DMAXGAP_PACKAGERS_CPPFLAG \
+        CXXFLAGS=-DMAXGAP_PACKAGERS_CXXFLAG || exit 1
+    for t in gen unit-word unit-byte maxgap-static dos/screen dos/leave dos/blocks dos/SCREEN.COM dos/LEAVE.COM \
+        dos/BLOCKS.COM; do
+        [ ! -e "$top/build/$t" ] || fail "make install built $t"
     done
-    # What the install made: folders and the program 0755, the texts 0644.
-    tree "$base" | grep -v -x -F -f "$tmp/before" | while IFS= read -r f; do
-        case $f in */ | */maxgap) m=755 ;; *) m=644 ;; esac
-        [ "$(stat -c %a "$base/$f")" = $m ] || echo "$f: mode $(stat -c %a "$base/$f"), not $m"
-    done >"$tmp/log"
-    [ ! -s "$tmp/log" ] || fail "the modes, under umask $mask"
-    run "$root/bin/maxgap" <"$data/sample.in" >"$tmp/out" 2>"$tmp/err"
-    expect "$row: the installed program" "$tmp/out" "$data/sample.out" $? 0 "$tmp/err"
-    if [ "$row" = plain ]; then
-        MANWIDTH=80 man -l "$root/share/man/man1/maxgap.1" >"$tmp/page" 2>"$tmp/err"
-        grep -q '^NAME' "$tmp/page" && [ ! -s "$tmp/err" ] || fail "man does not read the manual page"
-    fi
+    # The compile lines, where either generator keeps them.
+    for f in CPPFLAG CXXFLAG; do
+        cat "$top/build/CMakeFiles/maxgap.dir/flags.make" "$top/build/build.ninja" 2>/dev/null |
+            grep -q -e "-DMAXGAP_PACKAGERS_$f" || fail "${f}S are not compiled with"
+    done
+    want 0 uninstall PREFIX="$tmp/fresh"
+    # A skip's reason from an earlier configure is gone at the next.
+    echo stale >"$top/build/skips/stale"
+    want 0 configured CMAKE_FLAGS="$flags"
+    [ ! -e "$top/build/skips/stale" ] || fail "the configure kept an earlier configure's skip"
+    # PREFIX in the environment, as make takes it.
+    row=environment
+    p=$tmp/environment/p
+    runs 0 env PREFIX="$p" make install && [ -f "$p/bin/maxgap" ] || fail "PREFIX from the environment is not installed into"
+    runs 0 env PREFIX="$p" make uninstall && gone "$p"
+    # Another build folder, BUILD, of the other lane: its program is the one
+    # installed, and make clean BUILD= removes it alone.
+    row=build
+    p=$tmp/build/p
+    want 0 install PREFIX="$p" BUILD=other CMAKE_FLAGS="-DBUILD_TESTING=OFF -DMAXGAP_LANE=byte $flags" &&
+        cmp -s "$p/bin/maxgap" "$top/other/maxgap" && ! cmp -s "$p/bin/maxgap" "$top/build/maxgap" ||
+        fail "make install BUILD=other did not install other's program"
+    want 0 uninstall PREFIX="$p" BUILD=other && gone "$p"
+    want 0 clean BUILD=other
+    [ ! -e "$top/other" ] && [ -f "$top/build/maxgap" ] || fail "make clean BUILD=other did not remove other alone"
 
-    # The user's own, in and beside the folders the install made.
-    echo mine >"$root/bin/mytool"
-    echo mine >"$root/share/doc/maxgap/notes"
-    mkdir -p "$root/share/maxgap/mine"
-    echo mine >"$base/keep.txt"
-    # What the install put, as tree shows it (bin/ may be a link).
-    for f in $installed; do
-        d=$(cd -P "$root/${f%/*}" && pwd -P)
-        echo "${d#"$base"/}/${f##*/}"
-        case $f in share/maxgap/*/*) echo "$r/${f%/*}/" ;; esac
-    done >"$tmp/put"
-    tree "$base" | grep -v -x -F -f "$tmp/put" >"$tmp/want"
-    want 0 uninstall "$@"
-    tree "$base" >"$tmp/got"
-    sametree "$row: uninstalled, with the user's files" "$tmp/got" "$tmp/want"
+    # expand PATH: a path of the table below, in the row whose folder is $base.
+    expand() {
+        p=$(printf '%s\n' "$1" | sed 's/%/ /g')
+        case $p in
+        rel:@*) printf '%s\n' "$up$base${p#rel:@}" ;;
+        @*) printf '%s\n' "$base${p#@}" ;;
+        *) printf '%s\n' "$p" ;;
+        esac
+    }
 
-    # Without them, maxgap's own folders go too, and the rest stays.
-    rm -r "$root/share/doc/maxgap/notes" "$root/share/maxgap/mine"
-    printf '%s\n' "$r/share/doc/maxgap/" "$r/share/doc/maxgap/notes" "$r/share/maxgap/" \
-        "$r/share/maxgap/mine/" >"$tmp/own"
-    grep -v -x -F -f "$tmp/own" "$tmp/want" >"$tmp/want2"
-    want 0 install "$@" && want 0 uninstall "$@"
-    tree "$base" >"$tmp/got"
-    cp "$tmp/want2" "$tmp/want"
-    sametree "$row: uninstalled" "$tmp/got" "$tmp/want"
-    grep -v -x -F -f "$tmp/got" "$tmp/before" && fail "what was there before is gone (above)"
-    [ "$there" != bin-link ] || [ -L "$root/bin" ] || fail "the symlinked bin/ is gone"
-    want 0 uninstall "$@" && said "nothing to uninstall under $root"
-done <<EOF
+    # ROW  PREFIX ("-" for none: the default)  DESTDIR ("-" for none)  WHAT IS
+    # THERE BEFORE, or the umask. In a path, @ is $tmp/ROW, % a space, and rel:
+    # makes it relative to the top folder.
+    while read -r row prefix destdir there; do
+        base=$tmp/$row
+        mkdir -p "$base"
+        set --
+        if [ "$prefix" = - ]; then
+            prefix=/usr/local
+        else
+            prefix=$(expand "$prefix")
+            set -- PREFIX="$prefix"
+        fi
+        root=$prefix
+        if [ "$destdir" != - ]; then
+            destdir=$(expand "$destdir")
+            set -- "$@" DESTDIR="$destdir"
+            root=${destdir%/}$prefix
+        fi
+        case $root in /*) ;; *) root=$top/$root ;; esac
+        mask=$umask
+        case $there in
+        folders)
+            mkdir -p "$root/bin" "$root/share/man" "$root/share/doc/other"
+            echo theirs >"$root/share/doc/other/README"
+            ;;
+        bin-link)
+            mkdir -p "$root" "$base/elsewhere"
+            ln -s ../elsewhere "$root/bin"
+            ;;
+        umask*) mask=${there#umask} ;;
+        esac
+        tree "$base" >"$tmp/before"
+
+        want 0 install "$@" && want 0 install "$@" || continue
+        root=$(cd -P "$root" && pwd -P)
+        r=${root#"$base"/}
+        for f in $installed; do
+            [ -f "$root/$f" ] || fail "make install put no $f"
+        done
+        # What the install made: folders and the program 0755, the texts 0644.
+        tree "$base" | grep -v -x -F -f "$tmp/before" | while IFS= read -r f; do
+            case $f in */ | */maxgap) m=755 ;; *) m=644 ;; esac
+            [ "$(stat -c %a "$base/$f")" = $m ] || echo "$f: mode $(stat -c %a "$base/$f"), not $m"
+        done >"$tmp/log"
+        [ ! -s "$tmp/log" ] || fail "the modes, under umask $mask"
+        run "$root/bin/maxgap" <"$data/sample.in" >"$tmp/out" 2>"$tmp/err"
+        expect "$row: the installed program" "$tmp/out" "$data/sample.out" $? 0 "$tmp/err"
+        if [ "$row" = plain ]; then
+            MANWIDTH=80 man -l "$root/share/man/man1/maxgap.1" >"$tmp/page" 2>"$tmp/err"
+            grep -q '^NAME' "$tmp/page" && [ ! -s "$tmp/err" ] || fail "man does not read the manual page"
+        fi
+
+        # The user's own, in and beside the folders the install made.
+        echo mine >"$root/bin/mytool"
+        echo mine >"$root/share/doc/maxgap/notes"
+        mkdir -p "$root/share/maxgap/mine"
+        echo mine >"$base/keep.txt"
+        # What the install put, as tree shows it (bin/ may be a link).
+        for f in $installed; do
+            d=$(cd -P "$root/${f%/*}" && pwd -P)
+            echo "${d#"$base"/}/${f##*/}"
+            case $f in share/maxgap/*/*) echo "$r/${f%/*}/" ;; esac
+        done >"$tmp/put"
+        tree "$base" | grep -v -x -F -f "$tmp/put" >"$tmp/want"
+        want 0 uninstall "$@"
+        tree "$base" >"$tmp/got"
+        sametree "$row: uninstalled, with the user's files" "$tmp/got" "$tmp/want"
+
+        # Without them, maxgap's own folders go too, and the rest stays.
+        rm -r "$root/share/doc/maxgap/notes" "$root/share/maxgap/mine"
+        printf '%s\n' "$r/share/doc/maxgap/" "$r/share/doc/maxgap/notes" "$r/share/maxgap/" \
+            "$r/share/maxgap/mine/" >"$tmp/own"
+        grep -v -x -F -f "$tmp/own" "$tmp/want" >"$tmp/want2"
+        want 0 install "$@" && want 0 uninstall "$@"
+        tree "$base" >"$tmp/got"
+        cp "$tmp/want2" "$tmp/want"
+        sametree "$row: uninstalled" "$tmp/got" "$tmp/want"
+        grep -v -x -F -f "$tmp/got" "$tmp/before" && fail "what was there before is gone (above)"
+        [ "$there" != bin-link ] || [ -L "$root/bin" ] || fail "the symlinked bin/ is gone"
+        want 0 uninstall "$@" && said "nothing to uninstall under $root"
+    done <<EOF
 plain       @/p             -         -
 there       @/p             -         folders
 relative    rel:@/new/p     -         -
@@ -218,15 +239,259 @@ destdir-top /               @/d       -
 root-dest   @/p             /         -
 symlink     @/p             -         bin-link
 EOF
-mask=$umask
+    mask=$umask
 
-# PREFIX=/, as root, in a root of its own: a mount namespace in which the
-# system's root is seen through an overlay, whose upper folder takes every
-# change, and the copy at its own path; make runs there as the user types
-# it. What the install put is all that is new there, and make uninstall
-# removes every file of it.
-row=slash
-if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
+    # Installed in two prefixes, uninstalled from the first: the second's stay.
+    row=two
+    a=$tmp/two/a b=$tmp/two/b
+    want 0 install PREFIX="$a" && want 0 install PREFIX="$b" && want 0 uninstall PREFIX="$a"
+    gone "$a"
+    [ -f "$b/bin/maxgap" ] || fail "make uninstall PREFIX=A removed B's"
+    want 0 uninstall PREFIX="$b" && gone "$b"
+
+    # A % in the prefix, which a format would take for a conversion, said as
+    # it stands.
+    row=percent
+    p=$tmp/percent/a%sb%%
+    want 0 install PREFIX="$p" && said "installed $p/bin/maxgap"
+    want 0 uninstall PREFIX="$p" && said "removed $p/bin/maxgap" && gone "$p"
+
+    # An install that stops half way, bin/ writable and share/ not: said, and
+    # what it put make uninstall removes.
+    row=half
+    p=$tmp/half/p
+    mkdir -p "$p/share"
+    chmod a-w "$p/share"
+    as=$noright
+    want 2 install PREFIX="$p" && said "make uninstall with the same PREFIX and DESTDIR removes what was put"
+    [ -f "$p/bin/maxgap" ] || fail "bin/maxgap was not put before the install stopped"
+    want 0 uninstall PREFIX="$p" && gone "$p"
+    as=
+    chmod u+w "$p/share"
+
+
+    # Links where maxgap's own folders were, after the install: named and left,
+    # with what they lead to; the rest is removed, and nothing is installed
+    # through them. Once they are gone, make uninstall has nothing left to do.
+    row=links
+    p=$tmp/links/p
+    want 0 install PREFIX="$p"
+    mkdir -p "$tmp/links/doc" "$tmp/links/data/dos"
+    echo theirs >"$tmp/links/doc/copyright"
+    echo theirs >"$tmp/links/doc/changelog"
+    echo theirs >"$tmp/links/data/dos/MAXGAP.COM"
+    rm -r "$p/share/doc/maxgap" "$p/share/maxgap"
+    ln -s ../../../doc "$p/share/doc/maxgap"
+    ln -s ../../data "$p/share/maxgap"
+    tree "$tmp/links" >"$tmp/before"
+    want 2 uninstall PREFIX="$p" && said "$p/share/doc/maxgap is a link, not maxgap's folder: left as it is" &&
+        said "$p/share/maxgap is a link"
+    [ "$(grep -c "is a link" "$tmp/log")" -eq 2 ] || fail "each link is not said once"
+    grep -v -x -F -e p/bin/maxgap -e p/share/man/man1/maxgap.1 "$tmp/before" >"$tmp/want"
+    tree "$tmp/links" >"$tmp/got"
+    sametree "$row: uninstalled, with links where maxgap's folders were" "$tmp/got" "$tmp/want"
+    want 2 install PREFIX="$p" && said "is a link, not maxgap's folder: left as it is: nothing installed"
+    [ ! -e "$p/bin/maxgap" ] || fail "an install through a link began"
+    rm "$p/share/doc/maxgap" "$p/share/maxgap"
+    want 0 uninstall PREFIX="$p" && said "nothing to uninstall under $p"
+
+    # A dangling link in the place of an installed file is removed, and said.
+    row=dangling
+    p=$tmp/dangling/p
+    want 0 install PREFIX="$p"
+    rm "$p/bin/maxgap"
+    ln -s nowhere "$p/bin/maxgap"
+    want 0 uninstall PREFIX="$p" && said "removed $p/bin/maxgap"
+    [ ! -L "$p/bin/maxgap" ] || fail "the dangling link is still there"
+
+    # What is refused is refused before anything is written, and nothing is
+    # made or removed outside DESTDIR: a newline (as a crafted one would name
+    # another prefix's files), a prefix that leads out by .., and links out.
+    row=refused
+    d=$tmp/refused/d out=$tmp/refused/out
+    mkdir -p "$d" "$out/bin" "$tmp/refused/Q/bin"
+    echo theirs >"$tmp/refused/Q/bin/maxgap"
+    tree "$tmp/refused" >"$tmp/want"
+    nl="$tmp/refused/Q/
+    $tmp/refused/Q"
+    want 2 install PREFIX="$nl" && said "holds a newline"
+    want 2 uninstall PREFIX="$nl" && said "holds a newline"
+    want 2 install DESTDIR="$d" PREFIX=/../../x
+    [ ! -e "$tmp/x" ] || fail "made x outside DESTDIR"
+    want 2 install DESTDIR="$d" PREFIX=/new/../../../escape &&
+        said "DESTDIR and PREFIX, joined, '$d/new/../../../escape' has a . or .. below a folder that is not there"
+    [ ! -e "$tmp/escape" ] || fail "made escape outside DESTDIR"
+    want 2 install PREFIX= && said "PREFIX is empty"
+    want 2 uninstall PREFIX= && said "PREFIX is empty"
+    ln -s ../out "$d/usr"
+    want 2 install DESTDIR="$d" PREFIX=/usr && said "leads out of DESTDIR"
+    rm "$d/usr"
+    tree "$tmp/refused" >"$tmp/got"
+    sametree "$row: refused" "$tmp/got" "$tmp/want"
+    want 0 install DESTDIR="$d" PREFIX=/usr
+    rm -r "$d/usr/bin"
+    ln -s ../../out/bin "$d/usr/bin"
+    echo theirs >"$out/bin/maxgap"
+    want 2 uninstall DESTDIR="$d" PREFIX=/usr && said "$d/usr/bin leads out of DESTDIR"
+    [ -f "$out/bin/maxgap" ] || fail "make uninstall removed a file outside DESTDIR"
+    rm "$d/usr/bin"
+    want 0 uninstall DESTDIR="$d" PREFIX=/usr
+
+    # Files the user may not remove: named, the status 2, and a run that may
+    # removes them.
+    row=no-right
+    p=$tmp/noright/p
+    want 0 install PREFIX="$p"
+    chmod a-w "$p/bin"
+    as=$noright
+    want 2 uninstall PREFIX="$p" LC_ALL=C && said "$p/bin/maxgap not removed: Permission denied"
+    as=
+    [ -f "$p/bin/maxgap" ] || fail "$p/bin/maxgap is gone"
+    chmod u+w "$p/bin"
+    want 0 uninstall PREFIX="$p" && gone "$p"
+
+    # What the system refuses is named with the system's reason: a folder in a
+    # file's place (root's part holds a read-only prefix and a full disk).
+    row=in-the-way
+    p=$tmp/inway/p
+    want 0 install PREFIX="$p"
+    rm "$p/bin/maxgap"
+    mkdir "$p/bin/maxgap"
+    want 2 uninstall PREFIX="$p" LC_ALL=C && said "$p/bin/maxgap not removed: Is a directory"
+    rmdir "$p/bin/maxgap"
+    want 0 uninstall PREFIX="$p" && gone "$p"
+    # A folder in the place of each file, as make install finds it: the install
+    # stops there, saying so, and puts nothing inside it; a link to a folder
+    # outside DESTDIR there is replaced by the file, and nothing is written
+    # where it led.
+    for f in $installed; do
+        rm -rf "$p"
+        mkdir -p "$p/$f"
+        want 2 install PREFIX="$p" && said "stopped at $p/$f"
+        [ -z "$(ls -A "$p/$f")" ] || fail "make install put $(ls -A "$p/$f") inside the folder $p/$f"
+        rmdir "$p/$f"
+        want 0 uninstall PREFIX="$p"
+    done
+    d=$tmp/inway/d
+    mkdir -p "$d/usr/local/bin" "$tmp/inway/out"
+    ln -s ../../../../out "$d/usr/local/bin/maxgap"
+    want 0 install DESTDIR="$d"
+    [ -f "$d/usr/local/bin/maxgap" ] && [ ! -L "$d/usr/local/bin/maxgap" ] || fail "the link in bin/maxgap's place is not replaced by the program"
+    [ -z "$(ls -A "$tmp/inway/out")" ] || fail "make install wrote through a link to a folder outside DESTDIR"
+    # What an install that was stopped left beside a file, under the name of the
+    # run that wrote it or the name of 1.3.0's first builds: make uninstall takes
+    # it away; a dot-file of the user's in maxgap's folder stays, and so does
+    # the folder, silently.
+    want 0 install PREFIX="$p"
+    echo half >"$p/bin/.maxgap.new"
+    echo half >"$p/share/doc/maxgap/.changelog.new.12345"
+    echo mine >"$p/share/doc/maxgap/.notes"
+    want 0 uninstall PREFIX="$p" && said "removed $p/bin/.maxgap.new" && said "removed $p/share/doc/maxgap/.changelog.new.12345"
+    [ ! -e "$p/bin/.maxgap.new" ] && [ ! -e "$p/share/doc/maxgap/.changelog.new.12345" ] || fail "make uninstall left what a stopped install left"
+    [ -f "$p/share/doc/maxgap/.notes" ] || fail "make uninstall removed the user's .notes"
+    grep -q notes "$tmp/log" && fail "make uninstall spoke of the user's .notes"
+    rm -r "$p/share/doc/maxgap"
+    # An install interrupted as it writes the program beside its place (an
+    # install(1) that stops its caller once it has written): it stops, and
+    # leaves nothing written beside.
+    mkdir -p "$tmp/inway/fake"
+    printf '#!/bin/sh\n/usr/bin/install "$@" && kill -INT $PPID && sleep 5\n' >"$tmp/inway/fake/install"
+    chmod 755 "$tmp/inway/fake/install"
+    want 2 install PREFIX="$p" PATH="$tmp/inway/fake:$PATH"
+    [ -z "$(find "$p" -name '.*.new*')" ] || fail "an interrupted install left $(find "$p" -name '.*.new*')"
+    want 0 uninstall PREFIX="$p" && gone "$p"
+    # A folder of maxgap's own that may not be removed: its reason, the
+    # system's.
+    want 0 install PREFIX="$p"
+    chmod a-w "$p/share/doc"
+    as=$noright
+    want 2 uninstall PREFIX="$p" LC_ALL=C && said "$p/share/doc/maxgap not removed: Permission denied"
+    as=
+    chmod u+w "$p/share/doc"
+    want 0 uninstall PREFIX="$p" && gone "$p"
+
+    # The installed texts carry the date of dist/epoch.sh, with
+    # SOURCE_DATE_EPOCH and without (each make here is given it, whatever the
+    # environment holds, as a packager's build exports it; the clone's part
+    # holds the date after a commit).
+    row=dates
+    p=$tmp/dates/p
+    for epoch in 1700000000 ""; do
+        when=$(SOURCE_DATE_EPOCH=$epoch sh "$top/dist/epoch.sh" "$top")
+        want 0 install PREFIX="$p" SOURCE_DATE_EPOCH="$epoch" || continue
+        why=$(texts "$when" "$version" "$p/share/man/man1/maxgap.1" "$p/share/doc/maxgap/changelog") ||
+            fail "SOURCE_DATE_EPOCH='$epoch': $why"
+        want 0 uninstall PREFIX="$p"
+    done
+
+    # CMake's own install, as packagers run it: cmake --install, with --prefix
+    # and with DESTDIR, and the build folder's install target (make install or
+    # ninja install, whichever generator made it), put the same files, modes and
+    # bytes as make install for the same prefix and DESTDIR, by the same
+    # installer, with its guards (a DESTDIR whose usr leads out: refused, nothing
+    # written there), and make uninstall removes them; the folders are those
+    # the configure is given (GNUInstallDirs': CMAKE_INSTALL_MANDIR=man), for
+    # make install and make uninstall too.
+    row=cmake
+    c=$tmp/cmake
+    want 0 install PREFIX="$c/make/usr" && image "$c/make" >"$tmp/made"
+    runs 0 cmake --install build --prefix "$c/prefix/usr" && image "$c/prefix" >"$tmp/got" &&
+        sametree "$row: cmake --install --prefix" "$tmp/got" "$tmp/made"
+    want 0 install DESTDIR="$c/make-d" && image "$c/make-d" >"$tmp/made"
+    runs 0 env DESTDIR="$c/d" cmake --install build && image "$c/d" >"$tmp/got" &&
+        sametree "$row: DESTDIR=D cmake --install" "$tmp/got" "$tmp/made"
+    runs 0 env DESTDIR="$c/target" cmake --build build --target install && image "$c/target" >"$tmp/got" &&
+        sametree "$row: the build folder's install" "$tmp/got" "$tmp/made"
+    want 0 uninstall PREFIX="$c/prefix/usr" && gone "$c/prefix/usr"
+    want 0 uninstall DESTDIR="$c/d" && gone "$c/d/usr/local"
+    mkdir -p "$c/out" "$c/bad"
+    ln -s ../out "$c/bad/usr"
+    runs 1 env DESTDIR="$c/bad" cmake --install build --prefix /usr && said "leads out of DESTDIR"
+    [ -z "$(ls -A "$c/out")" ] || fail "cmake --install wrote through a link out of DESTDIR"
+    p=$c/man
+    want 0 install PREFIX="$p" CMAKE_FLAGS=-DCMAKE_INSTALL_MANDIR=man && [ -f "$p/man/man1/maxgap.1" ] &&
+        [ ! -e "$p/share/man" ] || fail "CMAKE_INSTALL_MANDIR=man: no $p/man/man1/maxgap.1 alone"
+    runs 0 cmake --install build --prefix "$c/man-cmake" && [ -f "$c/man-cmake/man/man1/maxgap.1" ] ||
+        fail "CMAKE_INSTALL_MANDIR=man: cmake --install put no man/man1/maxgap.1"
+    want 0 uninstall PREFIX="$p" && gone "$p" && [ ! -e "$p/man/man1/maxgap.1" ] ||
+        fail "CMAKE_INSTALL_MANDIR=man: make uninstall left $p/man/man1/maxgap.1"
+    want 0 configured CMAKE_FLAGS=-UCMAKE_INSTALL_MANDIR
+
+    # make clean, then make uninstall: no build is needed, and none is made.
+    row=clean
+    p=$tmp/clean/p
+    want 0 install PREFIX="$p" && want 0 clean && want 0 uninstall PREFIX="$p" && gone "$p"
+    [ ! -e "$top/build" ] || fail "make uninstall made a build"
+
+    # make dos and make windows where the program is not built: its reason, in
+    # one line of make's (whose own words are in the user's locale), and make
+    # fails.
+    row=not-built
+    want 2 dos CMAKE_FLAGS="-DWITH_DOS=OFF -DWITH_WINDOWS=OFF -DBUILD_TESTING=OFF"
+    for f in dos:MAXGAP.COM:DOS windows:maxgap.exe:WINDOWS; do
+        IFS=: read -r t program name <<EOF
+$f
+EOF
+        want 2 "$t" && [ "$(wc -l <"$tmp/log")" -eq 1 ] &&
+            grep -qF "$program is not built: WITH_${name} is OFF" "$tmp/log" ||
+            fail "make $t, not built: not its reason in one line"
+    done
+    # Installed and removed without them: no folder of theirs is made.
+    p=$tmp/not-built/p
+    want 0 install PREFIX="$p" && [ -f "$p/bin/maxgap" ] && [ ! -e "$p/share/maxgap" ] ||
+        fail "make install without the other flavours: not the program alone"
+    want 0 uninstall PREFIX="$p" && gone "$p"
+    ;;
+root) # needs: root
+    # Built first, with the flavours the outer build makes.
+    want 0 install PREFIX="$tmp/built" CMAKE_FLAGS="$flags" && want 0 uninstall PREFIX="$tmp/built" || exit 1
+
+    # PREFIX=/ in a root of its own: a mount namespace in which the system's
+    # root is seen through an overlay, whose upper folder takes every change,
+    # and the copy at its own path; make runs there as the user types it.
+    # What the install put is all that is new there, and make uninstall
+    # removes every file of it.
+    row=slash
     r=$tmp/slash
     mkdir -p "$r/m" "$r/up" "$r/work"
     inroot() {
@@ -256,204 +521,10 @@ if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
         sametree "$row: uninstalled from /" "$tmp/got" "$tmp/want"
     fi
     as=
-else
-    echo "not root, or no mount namespace: PREFIX=/ is not tried"
-fi
 
-# Installed in two prefixes, uninstalled from the first: the second's stay.
-row=two
-a=$tmp/two/a b=$tmp/two/b
-want 0 install PREFIX="$a" && want 0 install PREFIX="$b" && want 0 uninstall PREFIX="$a"
-gone "$a"
-[ -f "$b/bin/maxgap" ] || fail "make uninstall PREFIX=A removed B's"
-want 0 uninstall PREFIX="$b" && gone "$b"
-
-# A % in the prefix, which a format would take for a conversion, said as
-# it stands.
-row=percent
-p=$tmp/percent/a%sb%%
-want 0 install PREFIX="$p" && said "installed $p/bin/maxgap"
-want 0 uninstall PREFIX="$p" && said "removed $p/bin/maxgap" && gone "$p"
-
-# An install that stops half way, bin/ writable and share/ not: said, and
-# what it put make uninstall removes.
-row=half
-p=$tmp/half/p
-mkdir -p "$p/share"
-chmod a-w "$p/share"
-as=$noright
-want 2 install PREFIX="$p" && said "make uninstall with the same PREFIX and DESTDIR removes what was put"
-[ -f "$p/bin/maxgap" ] || fail "bin/maxgap was not put before the install stopped"
-want 0 uninstall PREFIX="$p" && gone "$p"
-as=
-chmod u+w "$p/share"
-
-# The previous release's install: this one's make uninstall removes it by
-# the prefix.
-row=previous
-p=$tmp/previous/p
-# A clone holds .git at its top (a release unpacked inside some other
-# repository, as a packager's, is not that repository's).
-if [ -e "$src/.git" ] && git -C "$src" cat-file -e "$release^{commit}" 2>/dev/null; then
-    git clone -q "$src" "$tmp/previous/clone" && git -C "$tmp/previous/clone" checkout -q "$release"
-    at=$tmp/previous/clone
-    want 0 install PREFIX="$p" CMAKE_FLAGS="-DBUILD_TESTING=OFF $flags"
-    at=$top
-    [ -f "$p/bin/maxgap" ] || fail "the previous release installed no bin/maxgap"
-    want 0 uninstall PREFIX="$p" && gone "$p"
-    # That clone brought to this version, as a checkout does (the files
-    # written now), its build folder the previous release's: make install
-    # configures it again and installs.
-    (cd "$src" && tar -cf - --exclude=./build --exclude=./.git .) | (cd "$tmp/previous/clone" && tar -xmf -)
-    at=$tmp/previous/clone
-    want 0 install PREFIX="$p" && [ -f "$p/bin/maxgap" ] || fail "no install from the previous release's build folder"
-    want 0 uninstall PREFIX="$p" && gone "$p"
-    at=$top
-else
-    echo "no commit $release here: the previous release's install is not tried"
-fi
-
-# Links where maxgap's own folders were, after the install: named and left,
-# with what they lead to; the rest is removed, and nothing is installed
-# through them. Once they are gone, make uninstall has nothing left to do.
-row=links
-p=$tmp/links/p
-want 0 install PREFIX="$p"
-mkdir -p "$tmp/links/doc" "$tmp/links/data/dos"
-echo theirs >"$tmp/links/doc/copyright"
-echo theirs >"$tmp/links/doc/changelog"
-echo theirs >"$tmp/links/data/dos/MAXGAP.COM"
-rm -r "$p/share/doc/maxgap" "$p/share/maxgap"
-ln -s ../../../doc "$p/share/doc/maxgap"
-ln -s ../../data "$p/share/maxgap"
-tree "$tmp/links" >"$tmp/before"
-want 2 uninstall PREFIX="$p" && said "$p/share/doc/maxgap is a link, not maxgap's folder: left as it is" &&
-    said "$p/share/maxgap is a link"
-[ "$(grep -c "is a link" "$tmp/log")" -eq 2 ] || fail "each link is not said once"
-grep -v -x -F -e p/bin/maxgap -e p/share/man/man1/maxgap.1 "$tmp/before" >"$tmp/want"
-tree "$tmp/links" >"$tmp/got"
-sametree "$row: uninstalled, with links where maxgap's folders were" "$tmp/got" "$tmp/want"
-want 2 install PREFIX="$p" && said "is a link, not maxgap's folder: left as it is: nothing installed"
-[ ! -e "$p/bin/maxgap" ] || fail "an install through a link began"
-rm "$p/share/doc/maxgap" "$p/share/maxgap"
-want 0 uninstall PREFIX="$p" && said "nothing to uninstall under $p"
-
-# A dangling link in the place of an installed file is removed, and said.
-row=dangling
-p=$tmp/dangling/p
-want 0 install PREFIX="$p"
-rm "$p/bin/maxgap"
-ln -s nowhere "$p/bin/maxgap"
-want 0 uninstall PREFIX="$p" && said "removed $p/bin/maxgap"
-[ ! -L "$p/bin/maxgap" ] || fail "the dangling link is still there"
-
-# What is refused is refused before anything is written, and nothing is
-# made or removed outside DESTDIR: a newline (as a crafted one would name
-# another prefix's files), a prefix that leads out by .., and links out.
-row=refused
-d=$tmp/refused/d out=$tmp/refused/out
-mkdir -p "$d" "$out/bin" "$tmp/refused/Q/bin"
-echo theirs >"$tmp/refused/Q/bin/maxgap"
-tree "$tmp/refused" >"$tmp/want"
-nl="$tmp/refused/Q/
-$tmp/refused/Q"
-want 2 install PREFIX="$nl" && said "holds a newline"
-want 2 uninstall PREFIX="$nl" && said "holds a newline"
-want 2 install DESTDIR="$d" PREFIX=/../../x
-[ ! -e "$tmp/x" ] || fail "made x outside DESTDIR"
-want 2 install DESTDIR="$d" PREFIX=/new/../../../escape && said "has a . or .. below a folder that is not there"
-[ ! -e "$tmp/escape" ] || fail "made escape outside DESTDIR"
-want 2 install PREFIX= && said "PREFIX is empty"
-want 2 uninstall PREFIX= && said "PREFIX is empty"
-ln -s ../out "$d/usr"
-want 2 install DESTDIR="$d" PREFIX=/usr && said "leads out of DESTDIR"
-rm "$d/usr"
-tree "$tmp/refused" >"$tmp/got"
-sametree "$row: refused" "$tmp/got" "$tmp/want"
-want 0 install DESTDIR="$d" PREFIX=/usr
-rm -r "$d/usr/bin"
-ln -s ../../out/bin "$d/usr/bin"
-echo theirs >"$out/bin/maxgap"
-want 2 uninstall DESTDIR="$d" PREFIX=/usr && said "$d/usr/bin leads out of DESTDIR"
-[ -f "$out/bin/maxgap" ] || fail "make uninstall removed a file outside DESTDIR"
-rm "$d/usr/bin"
-want 0 uninstall DESTDIR="$d" PREFIX=/usr
-
-# Files the user may not remove: named, the status 2, and a run that may
-# removes them.
-row=no-right
-p=$tmp/noright/p
-want 0 install PREFIX="$p"
-chmod a-w "$p/bin"
-as=$noright
-want 2 uninstall PREFIX="$p" LC_ALL=C && said "$p/bin/maxgap not removed: Permission denied"
-as=
-[ -f "$p/bin/maxgap" ] || fail "$p/bin/maxgap is gone"
-chmod u+w "$p/bin"
-want 0 uninstall PREFIX="$p" && gone "$p"
-
-# What the system refuses is named with the system's reason: a folder in a
-# file's place; as root, in a mount namespace of the test's own, a prefix
-# that is read-only, and a full disk, which leaves no file cut off, nor the
-# one written beside it.
-row=in-the-way
-p=$tmp/inway/p
-want 0 install PREFIX="$p"
-rm "$p/bin/maxgap"
-mkdir "$p/bin/maxgap"
-want 2 uninstall PREFIX="$p" LC_ALL=C && said "$p/bin/maxgap not removed: Is a directory"
-rmdir "$p/bin/maxgap"
-want 0 uninstall PREFIX="$p" && gone "$p"
-# A folder in the place of each file, as make install finds it: the install
-# stops there, saying so, and puts nothing inside it; a link to a folder
-# outside DESTDIR there is replaced by the file, and nothing is written
-# where it led.
-for f in $installed; do
-    rm -rf "$p"
-    mkdir -p "$p/$f"
-    want 2 install PREFIX="$p" && said "stopped at $p/$f"
-    [ -z "$(ls -A "$p/$f")" ] || fail "make install put $(ls -A "$p/$f") inside the folder $p/$f"
-    rmdir "$p/$f"
-    want 0 uninstall PREFIX="$p"
-done
-d=$tmp/inway/d
-mkdir -p "$d/usr/local/bin" "$tmp/inway/out"
-ln -s ../../../../out "$d/usr/local/bin/maxgap"
-want 0 install DESTDIR="$d"
-[ -f "$d/usr/local/bin/maxgap" ] && [ ! -L "$d/usr/local/bin/maxgap" ] || fail "the link in bin/maxgap's place is not replaced by the program"
-[ -z "$(ls -A "$tmp/inway/out")" ] || fail "make install wrote through a link to a folder outside DESTDIR"
-# What an install that was stopped left beside a file, under the name of the
-# run that wrote it or the name of 1.3.0's first builds: make uninstall takes
-# it away; a dot-file of the user's in maxgap's folder stays, and so does
-# the folder, silently.
-want 0 install PREFIX="$p"
-echo half >"$p/bin/.maxgap.new"
-echo half >"$p/share/doc/maxgap/.changelog.new.12345"
-echo mine >"$p/share/doc/maxgap/.notes"
-want 0 uninstall PREFIX="$p" && said "removed $p/bin/.maxgap.new" && said "removed $p/share/doc/maxgap/.changelog.new.12345"
-[ ! -e "$p/bin/.maxgap.new" ] && [ ! -e "$p/share/doc/maxgap/.changelog.new.12345" ] || fail "make uninstall left what a stopped install left"
-[ -f "$p/share/doc/maxgap/.notes" ] || fail "make uninstall removed the user's .notes"
-grep -q notes "$tmp/log" && fail "make uninstall spoke of the user's .notes"
-rm -r "$p/share/doc/maxgap"
-# An install interrupted as it writes the program beside its place (an
-# install(1) that stops its caller once it has written): it stops, and
-# leaves nothing written beside.
-mkdir -p "$tmp/inway/fake"
-printf '#!/bin/sh\n/usr/bin/install "$@" && kill -INT $PPID && sleep 5\n' >"$tmp/inway/fake/install"
-chmod 755 "$tmp/inway/fake/install"
-want 2 install PREFIX="$p" PATH="$tmp/inway/fake:$PATH"
-[ -z "$(find "$p" -name '.*.new*')" ] || fail "an interrupted install left $(find "$p" -name '.*.new*')"
-want 0 uninstall PREFIX="$p" && gone "$p"
-# A folder of maxgap's own that may not be removed: its reason, the
-# system's.
-want 0 install PREFIX="$p"
-chmod a-w "$p/share/doc"
-as=$noright
-want 2 uninstall PREFIX="$p" LC_ALL=C && said "$p/share/doc/maxgap not removed: Permission denied"
-as=
-chmod u+w "$p/share/doc"
-want 0 uninstall PREFIX="$p" && gone "$p"
-if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
+    # A prefix that is read-only, and a full disk, which leaves no file cut
+    # off, nor the one written beside it, each in a mount namespace of the
+    # test's own.
     row=read-only
     p=$tmp/ro/p
     want 0 install PREFIX="$p"
@@ -478,49 +549,33 @@ if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
     want 2 install PREFIX="$p" && said "stopped at $p/bin/maxgap"
     as=
     [ ! -s "$tmp/full/list" ] || { sed 's/^/  | /' "$tmp/full/list" >"$tmp/log"; fail "a full disk left files (below)"; }
-else
-    echo "not root, or no mount namespace: a read-only prefix and a full disk are not tried"
-fi
-
-# The installed texts carry the date of dist/epoch.sh, with SOURCE_DATE_EPOCH
-# and without (each make here is given it, whatever the environment holds, as
-# a packager's build exports it); as root in a clone that another user owns,
-# which git will not read, an up-to-date build installs, with the texts the
-# build dated, and writes nothing there; one that is not up to date stops
-# first; a clone whose git cannot be read dates nothing.
-row=dates
-p=$tmp/dates/p
-for epoch in 1700000000 ""; do
-    when=$(SOURCE_DATE_EPOCH=$epoch sh "$top/dist/epoch.sh" "$top")
-    want 0 install PREFIX="$p" SOURCE_DATE_EPOCH="$epoch" || continue
-    why=$(texts "$when" "$version" "$p/share/man/man1/maxgap.1" "$p/share/doc/maxgap/changelog") ||
-        fail "SOURCE_DATE_EPOCH='$epoch': $why"
-    want 0 uninstall PREFIX="$p"
-done
-# A commit, in a build folder that dated the texts with the last: they are
-# dated again.
-if [ -e "$top/.git" ]; then
-    GIT_COMMITTER_DATE=@1750000000 git -C "$top" -c user.name=maxgap -c user.email=maxgap@localhost \
-        commit -q --allow-empty -m "a later commit" && when=1750000000
-    want 0 install PREFIX="$p" SOURCE_DATE_EPOCH= &&
-        why=$(texts "$when" "$version" "$p/share/man/man1/maxgap.1" "$p/share/doc/maxgap/changelog") ||
-        fail "after a commit: $why"
-    want 0 uninstall PREFIX="$p"
-else
-    echo "not a clone: the texts after a commit are not tried"
-fi
-# rootless: nothing in the clone here is root's.
-rootless() {
-    [ -z "$(find "$at" -user 0 | head -n 1)" ] || fail "root's make install wrote in another user's clone"
-}
-if [ -e "$top/.git" ] && [ "$(id -u)" = 0 ]; then
+    ;;
+theirs) # needs: root
+    # As root, in a clone that another user owns (nobody, here) and has not
+    # built, or has only run (make run, the quick start): stopped before
+    # anything is written in it, saying how to build it. Built and up to
+    # date: installed, with the texts that build dated, asking git nothing
+    # and writing nothing there; a file changed after it (a pull), or
+    # another date asked for: stopped first.
+    row=theirs
+    p=$tmp/theirs/p
+    chown -R 65534:65534 "$top"
+    want 2 install PREFIX="$p" && said "and make has not built it: build it as"
+    [ ! -e "$top/build" ] || fail "root's make install wrote build/ in another user's clone"
+    chown -R 0:0 "$top"
+    want 0 run CMAKE_FLAGS="$flags" SOURCE_DATE_EPOCH=
+    chown -R 65534:65534 "$top"
+    want 2 install PREFIX="$p" SOURCE_DATE_EPOCH= && said "and make has not built it: build it as"
+    rootless
+    chown -R 0:0 "$top"
+    want 0 install PREFIX="$p" SOURCE_DATE_EPOCH= && want 0 uninstall PREFIX="$p"
+    when=$(SOURCE_DATE_EPOCH= sh "$top/dist/epoch.sh" "$top")
     chown -R 65534:65534 "$top"
     want 0 install PREFIX="$p" SOURCE_DATE_EPOCH=
     why=$(texts "$when" "$version" "$p/share/man/man1/maxgap.1" "$p/share/doc/maxgap/changelog") ||
         fail "root's install in another user's clone: $why"
     rootless
     want 0 uninstall PREFIX="$p"
-    # Not up to date: a file changed (a pull), or another date asked for.
     touch "$top/scan/main.cpp"
     want 2 install PREFIX="$p" SOURCE_DATE_EPOCH= &&
         said "and scan/main.cpp changed after its build: build it as nobody first (make), then make install"
@@ -530,93 +585,46 @@ if [ -e "$top/.git" ] && [ "$(id -u)" = 0 ]; then
     rootless
     gone "$p"
     chown -R 0:0 "$top"
-else
-    echo "not root, or not a clone: root's install in another user's built clone is not tried"
-fi
-# As root, in a clone that another user owns and has not built, or has only
-# run (make run, the quick start): stopped before anything is written in it,
-# saying how to build it.
-if [ "$(id -u)" = 0 ]; then
-    row=theirs theirs=$tmp/theirs
-    copy "$src" "$theirs" &&
-        chown -R 65534:65534 "$theirs"
-    at=$theirs
-    want 2 install PREFIX="$p" && said "and make has not built it: build it as"
-    [ ! -e "$theirs/build" ] || fail "root's make install wrote build/ in another user's clone"
-    chown -R 0:0 "$theirs"
-    want 0 run SOURCE_DATE_EPOCH=
-    chown -R 65534:65534 "$theirs"
-    want 2 install PREFIX="$p" SOURCE_DATE_EPOCH= && said "and make has not built it: build it as"
-    rootless
+    ;;
+clone) # needs: clone
+    # The previous release's install: this one's make uninstall removes it by
+    # the prefix.
+    row=previous
+    p=$tmp/previous/p
+    git clone -q "$src" "$tmp/previous/clone" && git -C "$tmp/previous/clone" checkout -q "$release"
+    at=$tmp/previous/clone
+    want 0 install PREFIX="$p" CMAKE_FLAGS="-DBUILD_TESTING=OFF $flags"
     at=$top
+    [ -f "$p/bin/maxgap" ] || fail "the previous release installed no bin/maxgap"
+    want 0 uninstall PREFIX="$p" && gone "$p"
+    # That clone brought to this version, as a checkout does (the files
+    # written now), its build folder the previous release's: make install
+    # configures it again and installs.
+    (cd "$src" && tar -cf - --exclude=./build --exclude=./.git .) | (cd "$tmp/previous/clone" && tar -xmf -)
+    at=$tmp/previous/clone
+    want 0 install PREFIX="$p" && [ -f "$p/bin/maxgap" ] || fail "no install from the previous release's build folder"
+    want 0 uninstall PREFIX="$p" && gone "$p"
+    at=$top
+
+    # A commit, in a build folder that dated the texts with the last: they
+    # are dated again. A clone whose git cannot be read dates nothing.
     row=dates
-else
-    echo "not root: root's install in another user's clone that is not built is not tried"
-fi
-if [ -e "$top/.git" ]; then
+    p=$tmp/dates/p
+    want 0 install PREFIX="$p" CMAKE_FLAGS="$flags" SOURCE_DATE_EPOCH= && want 0 uninstall PREFIX="$p"
+    GIT_COMMITTER_DATE=@1750000000 git -C "$top" -c user.name=maxgap -c user.email=maxgap@localhost \
+        commit -q --allow-empty -m "a later commit"
+    want 0 install PREFIX="$p" SOURCE_DATE_EPOCH= &&
+        why=$(texts 1750000000 "$version" "$p/share/man/man1/maxgap.1" "$p/share/doc/maxgap/changelog") ||
+        fail "after a commit: $why"
+    want 0 uninstall PREFIX="$p"
     touch "$top/doc/changelog.in"
     want 2 install PREFIX="$p" GIT_DIR="$tmp/nowhere" SOURCE_DATE_EPOCH= && said "git cannot read the commit time"
     [ ! -e "$p/share/man/man1/maxgap.1" ] || fail "a manual page installed with no date from git"
     want 0 uninstall PREFIX="$p"
-else
-    echo "not a clone: a clone whose git cannot be read is not tried"
-fi
-
-# CMake's own install, as packagers run it: cmake --install, with --prefix
-# and with DESTDIR, and the build folder's install target (make install or
-# ninja install, whichever generator made it), put the same files, modes and
-# bytes as make install for the same prefix and DESTDIR, by the same
-# installer, with its guards (a DESTDIR whose usr leads out: refused, nothing
-# written there), and make uninstall removes them; the folders are those
-# the configure is given (GNUInstallDirs': CMAKE_INSTALL_MANDIR=man), for
-# make install and make uninstall too.
-row=cmake
-c=$tmp/cmake
-want 0 install PREFIX="$c/make/usr" && image "$c/make" >"$tmp/made"
-runs 0 cmake --install build --prefix "$c/prefix/usr" && image "$c/prefix" >"$tmp/got" &&
-    sametree "$row: cmake --install --prefix" "$tmp/got" "$tmp/made"
-want 0 install DESTDIR="$c/make-d" && image "$c/make-d" >"$tmp/made"
-runs 0 env DESTDIR="$c/d" cmake --install build && image "$c/d" >"$tmp/got" &&
-    sametree "$row: DESTDIR=D cmake --install" "$tmp/got" "$tmp/made"
-runs 0 env DESTDIR="$c/target" cmake --build build --target install && image "$c/target" >"$tmp/got" &&
-    sametree "$row: the build folder's install" "$tmp/got" "$tmp/made"
-want 0 uninstall PREFIX="$c/prefix/usr" && gone "$c/prefix/usr"
-want 0 uninstall DESTDIR="$c/d" && gone "$c/d/usr/local"
-mkdir -p "$c/out" "$c/bad"
-ln -s ../out "$c/bad/usr"
-runs 1 env DESTDIR="$c/bad" cmake --install build --prefix /usr && said "leads out of DESTDIR"
-[ -z "$(ls -A "$c/out")" ] || fail "cmake --install wrote through a link out of DESTDIR"
-p=$c/man
-want 0 install PREFIX="$p" CMAKE_FLAGS=-DCMAKE_INSTALL_MANDIR=man && [ -f "$p/man/man1/maxgap.1" ] &&
-    [ ! -e "$p/share/man" ] || fail "CMAKE_INSTALL_MANDIR=man: no $p/man/man1/maxgap.1 alone"
-runs 0 cmake --install build --prefix "$c/man-cmake" && [ -f "$c/man-cmake/man/man1/maxgap.1" ] ||
-    fail "CMAKE_INSTALL_MANDIR=man: cmake --install put no man/man1/maxgap.1"
-want 0 uninstall PREFIX="$p" && gone "$p" && [ ! -e "$p/man/man1/maxgap.1" ] ||
-    fail "CMAKE_INSTALL_MANDIR=man: make uninstall left $p/man/man1/maxgap.1"
-want 0 configured CMAKE_FLAGS=-UCMAKE_INSTALL_MANDIR
-
-# make clean, then make uninstall: no build is needed, and none is made.
-row=clean
-p=$tmp/clean/p
-want 0 install PREFIX="$p" && want 0 clean && want 0 uninstall PREFIX="$p" && gone "$p"
-[ ! -e "$top/build" ] || fail "make uninstall made a build"
-
-# make dos and make windows where the program is not built: its reason, in
-# one line of make's (whose own words are in the user's locale), and make
-# fails.
-row=not-built
-want 2 dos CMAKE_FLAGS="-DWITH_DOS=OFF -DWITH_WINDOWS=OFF -DBUILD_TESTING=OFF"
-for f in dos:MAXGAP.COM:DOS windows:maxgap.exe:WINDOWS; do
-    IFS=: read -r t program name <<EOF
-$f
-EOF
-    want 2 "$t" && [ "$(wc -l <"$tmp/log")" -eq 1 ] &&
-        grep -qF "$program is not built: WITH_${name} is OFF" "$tmp/log" ||
-        fail "make $t, not built: not its reason in one line"
-done
-# Installed and removed without them: no folder of theirs is made.
-p=$tmp/not-built/p
-want 0 install PREFIX="$p" && [ -f "$p/bin/maxgap" ] && [ ! -e "$p/share/maxgap" ] ||
-    fail "make install without the other flavours: not the program alone"
-want 0 uninstall PREFIX="$p" && gone "$p"
+    ;;
+*)
+    echo "no part $what"
+    exit 2
+    ;;
+esac
 verdict

@@ -64,5 +64,7 @@ while read -r name; do
 done <"$tmp/names"
 
 echo "== make check in the unpacked archive, SOURCE_DATE_EPOCH=1234567890"
-(cd "$src" && SOURCE_DATE_EPOCH=1234567890 make check) || { echo "FAIL: make check"; fails=$((fails + 1)); }
+# An archive is no clone: where the skips are held (MAXGAP_SKIPS, as CI
+# sets it), the install's part that needs one is the one skipped there.
+(cd "$src" && SOURCE_DATE_EPOCH=1234567890 ${MAXGAP_SKIPS+env MAXGAP_SKIPS=install.clone} make check) || { echo "FAIL: make check"; fails=$((fails + 1)); }
 verdict
