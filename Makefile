@@ -108,10 +108,10 @@ fuzz:
 
 ## dos        MAXGAP.COM alone, in build/dos/, or why it is not built
 ## windows    maxgap.exe alone, in build/windows/, or why it is not built
-# The build's file why has a line for each of these and make package and
-# make dist that it cannot make, the target and why not, which stops make
-# in one line. The recipe is read once the build is configured.
-why = $(shell sed -n 's/^$(1) //p' "$(BUILD)/why")
+# The build's why/make/TARGET says why it cannot make one of these, or make
+# package or make dist, which stops make in one line. The recipe is read
+# once the build is configured.
+why = $(shell cat "$(BUILD)/why/make/$(1)" 2>/dev/null)
 target_package = deb
 configured:
 	@$(configure)

@@ -31,19 +31,18 @@ endforeach()
 # the manual page as text, which mandoc makes. A build for another machine
 # makes its Linux archive alone, which the build for this machine ships (make
 # cross). What is left out is said with its reason, which is data: left_out()
-# writes it to a file of its own in the build's left-out/, whose name the
+# writes it to a file of its own in the build's why/dist/, whose name the
 # command is given, so that nothing in it splits the command's arguments or a
 # line of the Makefile.
 set(dist_made)
 set(dist_depends maxgap texts)
 set(zips_missing "")
-file(REMOVE_RECURSE ${CMAKE_BINARY_DIR}/left-out)
 set(left_outs 0)
 function(left_out what)
   math(EXPR n "${left_outs} + 1")
   set(left_outs ${n} PARENT_SCOPE)
-  file(WRITE ${CMAKE_BINARY_DIR}/left-out/${n} "${what}\n")
-  set(dist_args ${dist_args} --left-out ${CMAKE_BINARY_DIR}/left-out/${n} PARENT_SCOPE)
+  file(WRITE ${CMAKE_BINARY_DIR}/why/dist/${n} "${what}\n")
+  set(dist_args ${dist_args} --left-out ${CMAKE_BINARY_DIR}/why/dist/${n} PARENT_SCOPE)
 endfunction()
 if(CMAKE_CROSSCOMPILING)
   set(alone "a build for another machine makes its Linux archive alone")

@@ -56,33 +56,40 @@ if(NOT MAXGAP_ONE_UNIT)
 endif()
 target_link_options(maxgap PRIVATE -Wl,--as-needed)
 
+# The reasons, each in a file of its own, since a reason is data, whatever it
+# holds: the build's folder why holds them all, made anew at each configure
+# (and the homes of older builds' taken away): why/make/TARGET, why make
+# dos, make windows, make package or make dist cannot make it, with which
+# make stops in one line; why/dist/N, what make dist leaves out, and why
+# (cmake/dist.cmake); why/test/NAME, why a test is skipped
+# (cmake/tests.cmake).
+file(REMOVE_RECURSE ${CMAKE_BINARY_DIR}/why ${CMAKE_BINARY_DIR}/skips ${CMAKE_BINARY_DIR}/left-out)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/why/make ${CMAKE_BINARY_DIR}/why/dist ${CMAKE_BINARY_DIR}/why/test)
+
 include(cmake/needs.cmake)
 include(cmake/flavours.cmake)
 include(cmake/texts.cmake)
 include(cmake/install.cmake)
 include(cmake/dist.cmake)
 
-# Two files for the Makefile and the scripts: built, a line for each
-# flavour built, its name; and why, a line for each of make dos, make
-# windows, make package and make dist that this build cannot make, the
-# target and why not, with which make stops in one line.
+# For the Makefile and the scripts: the file built, a line for each flavour
+# built, its name; and why/make/TARGET for each target of make that this
+# build cannot make.
 set(built "")
-set(why "")
 foreach(f IN LISTS flavours)
   if(${f}_built)
     string(APPEND built "${f}\n")
   else()
-    string(APPEND why "${f} ${${f}_missing}\n")
+    file(WRITE ${CMAKE_BINARY_DIR}/why/make/${f} "${${f}_missing}\n")
   endif()
 endforeach()
 if(package_missing)
-  string(APPEND why "package no package: ${package_missing}\n")
+  file(WRITE ${CMAKE_BINARY_DIR}/why/make/package "no package: ${package_missing}\n")
 endif()
 if(dist_why)
-  string(APPEND why "dist make dist: ${dist_why}\n")
+  file(WRITE ${CMAKE_BINARY_DIR}/why/make/dist "make dist: ${dist_why}\n")
 endif()
 file(WRITE ${CMAKE_BINARY_DIR}/built "${built}")
-file(WRITE ${CMAKE_BINARY_DIR}/why "${why}")
 
 option(BUILD_TESTING "Build the tests" ON)
 if(BUILD_TESTING)

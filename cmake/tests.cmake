@@ -5,11 +5,9 @@ enable_testing()
 
 # skip_test(NAME WHY): a test that is reported as skipped, saying why. The
 # reason is data, whatever it holds: it is written to the build folder's
-# skips/NAME, and the test prints that file, which make check also shows
+# why/test/NAME (cmake/host.cmake), and the test prints that file, which make check also shows
 # after the tests, with the packages the reasons name (test/skips.sh).
-set(skips ${CMAKE_BINARY_DIR}/skips)
-file(REMOVE_RECURSE ${skips})
-file(MAKE_DIRECTORY ${skips})
+set(skips ${CMAKE_BINARY_DIR}/why/test)
 function(skip_test name why)
   file(WRITE ${skips}/${name} "${why}\n")
   add_test(NAME ${name} COMMAND sh -c [[printf '%s skipped: ' "${1##*/}"; cat "$1"; exit 77]]

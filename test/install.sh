@@ -115,9 +115,9 @@ user)
     done
     want 0 uninstall PREFIX="$tmp/fresh"
     # A skip's reason from an earlier configure is gone at the next.
-    echo stale >"$top/build/skips/stale"
+    echo stale >"$top/build/why/test/stale"
     want 0 configured CMAKE_FLAGS="$flags"
-    [ ! -e "$top/build/skips/stale" ] || fail "the configure kept an earlier configure's skip"
+    [ ! -e "$top/build/why/test/stale" ] || fail "the configure kept an earlier configure's skip"
     # PREFIX in the environment, as make takes it.
     row=environment
     p=$tmp/environment/p

@@ -64,11 +64,11 @@ for c in "" $commands; do
         fail "the configure with '$c' hidden failed"
         break
     }
-    ls "$b/skips" | LC_ALL=C sort >"$tmp/skipped"
-    if grep -q '^dist ' "$b/why"; then
+    ls "$b/why/test" | LC_ALL=C sort >"$tmp/skipped"
+    if [ -f "$b/why/make/dist" ]; then
         echo everything
     else
-        cat "$b"/left-out/* 2>/dev/null | sed 's/ (.*//'
+        cat "$b"/why/dist/* 2>/dev/null | sed 's/ (.*//'
     fi | LC_ALL=C sort >"$tmp/left"
     if [ -z "$c" ]; then
         mv "$tmp/skipped" "$tmp/skipped.all"

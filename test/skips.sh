@@ -16,7 +16,7 @@
 # tools take away; any other skip fails, and so does a test named that ran.
 #   skips.sh BUILD
 set -u
-skips=$1/skips report=$1/ctest.xml
+skips=$1/why/test report=$1/ctest.xml
 names=$(ls "$skips" 2>/dev/null)
 if [ -n "$names" ]; then
     echo "skipped in $1, and why:"
