@@ -56,15 +56,17 @@ fi
 # MODE FROM NAME, in the order both read them: make install puts the files,
 # make uninstall removes them, then the folders, each after those in it.
 # NAME is the rest of the line, whatever it holds. FROM is in the build
-# folder, but for the licence, in the source's. A folder's NAME ends in /:
-# one of maxgap's own, which make uninstall removes when nothing else is in
-# it. A flavour's program (the list: cmake/flavours), FROM FLAVOUR/PROGRAM,
-# is put when the build makes it.
+# folder, but for the licence, in the source's. The files are dist/members'
+# for install, each under its folder; a flavour's program (the list:
+# cmake/flavours), FROM FLAVOUR/PROGRAM, is put when the build makes it. A
+# folder's NAME ends in /: one of maxgap's own, which make uninstall removes
+# when nothing else is in it. The folders reach awk by the environment,
+# which takes no \ for an escape, as -v would.
 table=$(
-    printf '%s\n' "0755 maxgap $bindir/maxgap" "0644 maxgap.1 $mandir/man1/maxgap.1" \
-        "0644 LICENSE $docdir/copyright" "0644 changelog $docdir/changelog"
-    # The folder reaches awk by the environment, which takes no \ for an
-    # escape, as -v would.
+    BINDIR=$bindir MANDIR=$mandir DOCDIR=$docdir awk '!/^#/ && $1 == "install" {
+        i = index($4, "/")
+        print $2 " " ($3 == "program" ? "maxgap" : $3) " " ENVIRON[substr($4, 1, i - 1)] substr($4, i)
+    }' "$src/dist/members"
     d=$datadir/maxgap/ awk '!/^#/ && NF == 3 { print "0644 " $1 "/" $3 " " ENVIRON["d"] $1 "/" $3 }' \
         "$src/cmake/flavours"
     out "- - $docdir/"

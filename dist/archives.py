@@ -243,37 +243,41 @@ if not opt.linux_alone:
     tar_of(made_as(f"{top}.tar.gz"), [(top, None, True)] + [(f"{top}/{n}", d, x) for n, d, x in source()])
 
 licence = read(os.path.join(src, "LICENSE"))
+with open(os.path.join(here, "members"), encoding="utf-8") as f:
+    table = [line.split() for line in f if line.strip() and not line.startswith("#")]
 
 
-def windows_zip(program):
-    """The zip for Windows: a folder of the version's name with the program
-    and the texts."""
-    top = f"maxgap-{version}/"
-    texts = [("README.txt", readme("windows")), ("LICENSE.txt", licence), ("maxgap.txt", page())]
-    zip_of(made_as(f"maxgap-{version}-windows-x86_64.zip"),
-           [(top + "maxgap.exe", program, True)] + [(top + n, crlf(t), False) for n, t in texts])
-
-
-def dos_zip(program):
-    """The zip for DOS, laid out as DOS packages are, in 8.3 names and ASCII:
-    its description (the FIELD=VALUE pairs, in order, and the date after the
-    version), the program, and the texts."""
+def lsm():
+    """The DOS package's description: the FIELD=VALUE pairs, in order, and
+    the date after the version, each value in one column."""
     fields = [f.split("=", 1) for f in opt.field]
     at = next(i for i, (k, _) in enumerate(fields) if k == "Version") + 1
     fields.insert(at, ("Entered-date", when.strftime("%Y-%m-%d")))
     width = max(len(k) for k, _ in fields) + 2
-    lsm = "Begin3\n" + "".join(f"{(k + ':').ljust(width)}{v}\n" for k, v in fields) + "End\n"
-    texts = [("README", readme("dos")), ("LICENSE", licence), ("MAXGAP", page())]
-    zip_of(made_as(f"maxgap-{version}-dos/MAXGAP.ZIP"),
-           [("APPINFO/MAXGAP.LSM", crlf(plain(lsm)), False), ("BIN/MAXGAP.COM", program, True)] +
-           [(f"DOC/MAXGAP/{n}.TXT", crlf(plain(t)), False) for n, t in texts])
+    return "Begin3\n" + "".join(f"{(k + ':').ljust(width)}{v}\n" for k, v in fields) + "End\n"
 
 
-zips = {"windows": windows_zip, "dos": dos_zip}
+def members(artefact, top, files, text, machine=None):
+    """ARTEFACT's members, as dist/members lists them, each under TOP:
+    (NAME, DATA, EXECUTABLE), DATA the bytes of FILES that its FROM names
+    (the program, the manual page), else the text it names, made for the
+    archive's system (only those it holds are made) and turned into bytes
+    by TEXT."""
+    made = {"README": lambda: readme(artefact, machine), "LICENSE": lambda: licence,
+            "maxgap.txt": page, "MAXGAP.LSM": lsm}
+    return [(top + name, files[what] if what in files else text(made[what]()), mode == "0755")
+            for kind, mode, what, name in table if kind == artefact]
+
+
+# The zips, for Windows a folder of the version's name, for DOS laid out as
+# DOS packages are, in 8.3 names, its texts in ASCII.
+zips = {"windows": (f"maxgap-{version}-windows-x86_64.zip", f"maxgap-{version}/", crlf),
+        "dos": (f"maxgap-{version}-dos/MAXGAP.ZIP", "", lambda t: crlf(plain(t)))}
 systems = {flavour: system for flavour, system, _ in opt.zip}
 for flavour, _, program in opt.zip:
+    name, top, text = zips[flavour]
     with open(program, "rb") as f:
-        zips[flavour](f.read())
+        zip_of(made_as(name), members(flavour, top, {"program": f.read()}, text))
 
 for machine, program in opt.linux:
     top = f"maxgap-{version}-linux-{machine}"
@@ -281,10 +285,8 @@ for machine, program in opt.linux:
         exe = f.read()
     with open(opt.manual, "rb") as f:
         roff = f.read()
-    tar_of(made_as(f"{top}.tar.gz"),
-           [(top, None, True), (f"{top}/maxgap", exe, True), (f"{top}/maxgap.1", roff, False),
-            (f"{top}/README", readme("linux", machine).encode(), False),
-            (f"{top}/LICENSE", licence.encode(), False)])
+    tar_of(made_as(f"{top}.tar.gz"), [(top, None, True)] +
+           members("linux", f"{top}/", {"program": exe, "maxgap.1": roff}, str.encode, machine))
 
 # Each build for another machine made its archive and checked it (make
 # cross): it ships as it stands.
