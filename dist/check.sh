@@ -6,7 +6,9 @@
 # ARTEFACTS is what must have been made, by kind (source, dos, windows,
 # linux, package), a comma between; PIE, whether the Linux archive's program
 # must be a static PIE (ON: the C library has the start-up for one) or
-# static at a fixed address (OFF).
+# static at a fixed address (OFF). The members of each artefact are named
+# here again, apart from dist/members, which the makers read: a check that
+# read their list would pass whatever it held.
 #   check.sh CHECK BUILD SOURCE VERSION MACHINE ARTEFACTS CEILING PIE TESTDATA NAME:STATUS...
 set -u
 what=$1 build=$2 src=$3 version=$4 machine=$5 artefacts=$6 ceiling=$7 pie=$8 data=$9
