@@ -352,18 +352,22 @@ windows-readme) # needs: python3 windows-zip unzip wine /usr/lib/wine/wine64
     top=$c/maxgap-$version
     readme "$top/README.txt" '> '
     { printf '@ECHO OFF\r\n'; sed 's/$/\r/' "$tmp/commands"; } >"$top/TEST.BAT"
-    (cd "$top" && $wine cmd /c TEST.BAT) >"$tmp/out" 2>"$tmp/err" </dev/null
-    st=$?
+    # Now and then, most often on a busy machine, wine fails to start a
+    # program and cmd says it found none (9009, as windows/e2e.sh finds it):
+    # maxgap never ran, and a line of the session is missing (15 0 for
+    # 15 15 0), so the session runs again, at most twice, and says so. cmd
+    # says it in English, whatever the locale, so that it is read.
+    round=0
+    while :; do
+        (cd "$top" && LC_ALL=C $wine cmd /c TEST.BAT) >"$tmp/out" 2>"$tmp/err" </dev/null
+        st=$?
+        grep -q "Can't recognize 'maxgap" "$tmp/err" && [ $round -lt 2 ] || break
+        round=$((round + 1))
+        echo "wine started no maxgap in the session (9009): again"
+    done
     tr -d '\r' <"$tmp/out" >"$tmp/got"
     expect "the README's session" "$tmp/got" "$tmp/said" $st 0
-    if ! cmp -s "$tmp/got" "$tmp/said"; then
-        # Once in many runs a line was missing (15 0 for 15 15 0): the
-        # session again, each command followed by its status, and what wine
-        # said, for the cause.
-        { printf '@ECHO OFF\r\n'; sed 's/$/\r\necho [%ERRORLEVEL%]\r/' "$tmp/commands"; } >"$top/AGAIN.BAT"
-        (cd "$top" && $wine cmd /c AGAIN.BAT) 2>&1 </dev/null | sed 's/^/  again | /'
-        sed 's/^/  wine said | /' "$tmp/err"
-    fi
+    cmp -s "$tmp/got" "$tmp/said" || sed 's/^/  wine said | /' "$tmp/err"
     echo "$(wc -l <"$tmp/commands") commands of README.txt, run in cmd"
     ;;
 dos-readme) # needs: python3 dos-zip unzip dosbox
