@@ -467,15 +467,14 @@ EOF
     # one line of make's (whose own words are in the user's locale), and make
     # fails.
     row=not-built
-    want 2 dos CMAKE_FLAGS="-DWITH_DOS=OFF -DWITH_WINDOWS=OFF -DBUILD_TESTING=OFF"
-    for f in dos:MAXGAP.COM:DOS windows:maxgap.exe:WINDOWS; do
-        IFS=: read -r t program name <<EOF
-$f
-EOF
+    # The flavours, each a line: FLAVOUR PROGRAM NAME (cmake/flavours).
+    awk '!/^#/ && NF == 3 { print $1, $3, toupper($1) }' "$src/cmake/flavours" >"$tmp/flavours"
+    want 0 configured CMAKE_FLAGS="$(awk '{ printf "-DWITH_%s=OFF ", $3 }' "$tmp/flavours")-DBUILD_TESTING=OFF"
+    while read -r t program name; do
         want 2 "$t" && [ "$(wc -l <"$tmp/log")" -eq 1 ] &&
             grep -qF "$program is not built: WITH_${name} is OFF" "$tmp/log" ||
             fail "make $t, not built: not its reason in one line"
-    done
+    done <"$tmp/flavours"
     # Installed and removed without them: no folder of theirs is made.
     p=$tmp/not-built/p
     want 0 install PREFIX="$p" && [ -f "$p/bin/maxgap" ] && [ ! -e "$p/share/maxgap" ] ||
