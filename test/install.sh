@@ -467,8 +467,9 @@ EOF
     # one line of make's (whose own words are in the user's locale), and make
     # fails.
     row=not-built
-    # The flavours, each a line: FLAVOUR PROGRAM NAME (cmake/flavours).
-    awk '!/^#/ && NF == 3 { print $1, $3, toupper($1) }' "$src/cmake/flavours" >"$tmp/flavours"
+    # The flavours, each a line: FLAVOUR PROGRAM NAME (cmake/flavours), the
+    # name in the C locale's capitals (tr_TR's i has a capital with a dot).
+    LC_ALL=C awk '!/^#/ && NF == 3 { print $1, $3, toupper($1) }' "$src/cmake/flavours" >"$tmp/flavours"
     want 0 configured CMAKE_FLAGS="$(awk '{ printf "-DWITH_%s=OFF ", $3 }' "$tmp/flavours")-DBUILD_TESTING=OFF"
     while read -r t program name; do
         want 2 "$t" && [ "$(wc -l <"$tmp/log")" -eq 1 ] &&
