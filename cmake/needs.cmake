@@ -34,8 +34,8 @@ endforeach()
 # (cmake/dist.cmake), the package (cmake/package.cmake), and, here, the static
 # program, a build that runs on this machine, root, a clone, a tree that is
 # not a Debian package's, and an optimised build for this machine's
-# processor. The words
-# are the variables so named, wherever they are defined.
+# processor. The words are the variables so named, wherever they are
+# defined.
 set(static_missing "")
 if(NOT TARGET maxgap-static)
   set(static_missing "no static program under the sanitizers")

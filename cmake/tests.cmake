@@ -5,8 +5,9 @@ enable_testing()
 
 # skip_test(NAME WHY): a test that is reported as skipped, saying why. The
 # reason is data, whatever it holds: it is written to the build folder's
-# why/test/NAME (cmake/host.cmake), and the test prints that file, which make check also shows
-# after the tests, with the packages the reasons name (test/skips.sh).
+# why/test/NAME (cmake/host.cmake), and the test prints that file, which
+# make check also shows after the tests, with the packages the reasons name
+# (test/skips.sh).
 set(skips ${CMAKE_BINARY_DIR}/why/test)
 function(skip_test name why)
   file(WRITE ${skips}/${name} "${why}\n")
@@ -250,13 +251,9 @@ shell_test(doc.lint NEEDS mandoc COMMAND mandoc -Tlint -W warning ${CMAKE_BINARY
 # install.theirs and install.clone.
 set(installed)
 set(flavour_flags)
-set(flavour_args)
 foreach(f IN LISTS flavours)
   string(TOUPPER ${f} name)
   list(APPEND flavour_flags -DWITH_${name}=${${f}_built})
-  if(DEFINED WITH_${name})
-    list(APPEND flavour_args -DWITH_${name}=${WITH_${name}})
-  endif()
   if(${f}_built)
     list(APPEND installed share/maxgap/${f}/${${f}_program})
   endif()
@@ -274,8 +271,7 @@ script_tests(install ${PROJECT_SOURCE_DIR}/test/install.sh NEEDS ${install_needs
 # The README's table of what each missing tool takes away, against a build
 # configured as this one, with each tool hidden in turn (test/missing.sh).
 shell_test(doc.missing NEEDS native SH ${PROJECT_SOURCE_DIR}/test/missing.sh ${PROJECT_SOURCE_DIR}
-  -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE} -DCMAKE_C_COMPILER=${CMAKE_C_COMPILER}
-  -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS}" ${flavour_args})
+  ${CMAKE_BINARY_DIR})
 
 # The characters that a folder's path may not hold, refused in one message
 # (test/paths.sh).
@@ -294,8 +290,8 @@ shell_test(generators NEEDS native ninja TIMEOUT 900 SH ${PROJECT_SOURCE_DIR}/te
 # The release: make dist, as the test that the others stand on, then the
 # checks of dist/check.sh over what it made, each a test of its own, which
 # need what it needs. The static program carries the C library's start-up:
-# 0.4 to 0.9 MB on x86_64 and the machines of cmake/machines/ (0.37 MB on
-# armhf, 2027-01-05), measured 2026-12-24, under a ceiling of 1 MiB.
+# 0.37 to 0.93 MB on x86_64 and the machines of cmake/machines/, measured
+# 2027-01-05, under a ceiling of 1 MiB.
 set(max_static_bytes 1048576)
 # The Linux archive's program must be a static PIE where the C library has
 # the start-up for one (rcrt1.o), as the compiler finds it: asked apart from

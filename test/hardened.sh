@@ -32,15 +32,9 @@ if [ "$(cached MAXGAP_ONE_UNIT "$build")" = OFF ]; then
 else
     hardened "$build" $programs
 fi
-# The split build for the same machine: by this build's toolchain file, or
-# its compiler.
+# The split build for the same machine, configured as this one.
 split=$tmp/split
-machine=-DCMAKE_CXX_COMPILER=$(cached CMAKE_CXX_COMPILER "$build")
-toolchain=$(cached CMAKE_TOOLCHAIN_FILE "$build")
-[ -z "$toolchain" ] || machine=-DCMAKE_TOOLCHAIN_FILE=$toolchain
-(cd "$src" && env -u CMAKE_GENERATOR CXXFLAGS="$(cached CMAKE_CXX_FLAGS "$build")" cmake -S . -B "$split" \
-    "$machine" -DMAXGAP_ONE_UNIT=OFF -DBUILD_TESTING=OFF -DWITH_DOS=OFF -DWITH_WINDOWS=OFF \
-    --log-level=NOTICE) >"$tmp/log" 2>&1 ||
+alike "$build" "$split" -DMAXGAP_ONE_UNIT=OFF -DBUILD_TESTING=OFF -DWITH_DOS=OFF -DWITH_WINDOWS=OFF ||
     { echo "FAIL: the split build does not configure:"; sed 's/^/  | /' "$tmp/log"; exit 1; }
 hardened "$split" $programs "core-$lane"
 verdict

@@ -25,6 +25,12 @@
 #                         command
 #   cached NAME BUILD     the value of NAME in the cache of the build in the
 #                         folder BUILD
+#   alike BUILD DIR ARGS...
+#                         configures the source, $src, in DIR as the build in
+#                         BUILD was: by its toolchain file, else its compiler,
+#                         with its type, its flags and the flavours it was
+#                         told to make or not, then ARGS; the output in
+#                         $tmp/log
 #   wantcalls FILE...     each file's bytes on a line of their own, as strace
 #                         shows a write call's (-xx): the calls a test expects
 #   wantsplit FILE        the calls in which a terminal gets FILE's line: its
@@ -109,6 +115,28 @@ typed="env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u BUILD -u CMAKE_FLAGS -u PREFIX
 # In the C locale, whose [A-Z] holds every capital (tr_TR's holds no I).
 cached() {
     LC_ALL=C sed -n "s/^$1:[A-Z]*=//p" "$2/CMakeCache.txt"
+}
+
+alike() {
+    ab=$1 ad=$2
+    shift 2
+    an=$#
+    am=-DCMAKE_CXX_COMPILER=$(cached CMAKE_CXX_COMPILER "$ab")
+    at=$(cached CMAKE_TOOLCHAIN_FILE "$ab")
+    [ -z "$at" ] || am=-DCMAKE_TOOLCHAIN_FILE=$at
+    set -- "$@" "$am" "-DCMAKE_BUILD_TYPE=$(cached CMAKE_BUILD_TYPE "$ab")" \
+        "-DCMAKE_CXX_FLAGS=$(cached CMAKE_CXX_FLAGS "$ab")"
+    for af in $(LC_ALL=C awk '!/^#/ && NF == 3 { print toupper($1) }' "$src/cmake/flavours"); do
+        av=$(cached "WITH_$af" "$ab")
+        [ -z "$av" ] || set -- "$@" "-DWITH_$af=$av"
+    done
+    # ARGS, which stood first, last, so that they have the last word.
+    while [ "$an" -gt 0 ]; do
+        set -- "$@" "$1"
+        shift
+        an=$((an - 1))
+    done
+    (cd "$src" && env -u CMAKE_GENERATOR cmake -S . -B "$ad" "$@" --log-level=NOTICE) >"$tmp/log" 2>&1
 }
 
 wantcalls() {

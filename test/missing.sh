@@ -1,21 +1,20 @@
 #!/bin/sh
 # The README's table of what each missing tool takes away, against what the
-# configure takes away: a build like this one is configured in a folder of
-# the test's own with nothing hidden, then with each command of
-# test/packages hidden in turn (MAXGAP_HIDE, cmake/needs.cmake). A command
-# that takes something away has one row, and the row names exactly the
-# tests that its absence skips, each name or a glob of names (`debian.*`) in
-# backticks, outside parentheses, those after "as root only:" skipped only
-# as root; and what make dist leaves out, "everything" where it stops, the
+# configure takes away: a build like BUILD is configured in a folder of the
+# test's own (alike, in the harness) with nothing hidden, then with each
+# command of test/packages hidden in turn (MAXGAP_HIDE, cmake/needs.cmake).
+# A command that takes something away has one row, and the row names
+# exactly the tests that its absence skips, each name or a glob of names
+# (`debian.*`) in backticks, outside parentheses, those after "as root
+# only:" skipped only as root; and what make dist leaves out, "everything" where it stops, the
 # items split at commas, the cell ending at a ":", parentheses left out. A
 # test or an item that this build leaves out already, for another reason
 # (a Debian package's build packages nothing itself), is taken as taken
 # away; a row that names what is neither fails. A command that is missing
 # here already is passed over, saying so.
-#   missing.sh SOURCE CMAKE_ARG...
+#   missing.sh SOURCE BUILD
 set -u
-src=$1
-shift
+src=$1 build=$2
 . "$(dirname "$0")/harness.sh"
 b=$tmp/build
 fail() {
@@ -59,7 +58,7 @@ for c in $(cut -f 1 "$tmp/rows"); do
 done
 uid=$(id -u)
 for c in "" $commands; do
-    cmake -S "$src" -B "$b" "$@" "-DMAXGAP_HIDE=$c" >"$tmp/log" 2>&1 || {
+    alike "$build" "$b" "-DMAXGAP_HIDE=$c" || {
         sed 's/^/  | /' "$tmp/log"
         fail "the configure with '$c' hidden failed"
         break
