@@ -15,8 +15,9 @@
 #                         the listing WANT; else the lines that differ
 #   image DIR             what DIR holds, a line each, for sametree: each
 #                         entry's type, mode and name, and each file's SHA-256
-#   copy SOURCE DIR       the tree SOURCE, but its build/, copied into DIR,
-#                         which is made
+#   copy SOURCE DIR       the tree SOURCE, but its build folders (build/, and
+#                         any holding a CMakeCache.txt: cmake -B obj's, which
+#                         DIR may be in), copied into DIR, which is made
 #   $typed COMMAND...     COMMAND as a user types it: none of the make that
 #                         runs the tests is in its environment, neither its
 #                         variables nor those it was given (make check
@@ -105,7 +106,8 @@ image() {
 }
 
 copy() {
-    mkdir -p "$2" && (cd "$1" && tar -cf - --exclude=./build .) | (cd "$2" && tar -xf -)
+    mkdir -p "$2" && (cd "$1" && tar -cf - --exclude=./build --exclude-tag-all=CMakeCache.txt .) |
+        (cd "$2" && tar -xf -)
 }
 
 # A command's words, not a function, so that a command that runs another

@@ -600,7 +600,8 @@ clone) # needs: clone
     # That clone brought to this version, as a checkout does (the files
     # written now), its build folder the previous release's: make install
     # configures it again and installs.
-    (cd "$src" && tar -cf - --exclude=./build --exclude=./.git .) | (cd "$tmp/previous/clone" && tar -xmf -)
+    (cd "$src" && tar -cf - --exclude=./build --exclude-tag-all=CMakeCache.txt --exclude=./.git .) |
+        (cd "$tmp/previous/clone" && tar -xmf -)
     at=$tmp/previous/clone
     want 0 install PREFIX="$p" && [ -f "$p/bin/maxgap" ] || fail "no install from the previous release's build folder"
     want 0 uninstall PREFIX="$p" && gone "$p"
